@@ -1,0 +1,344 @@
+#include "engine/Animator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/Trace.h"
+#include "engine/Widgets.h"
+
+namespace Engine {
+
+// ---- ClipBuilder ----
+
+ClipBuilder::ClipBuilder(std::string name, float length, bool loop) {
+    clip_.name_ = std::move(name);
+    clip_.length_ = length;
+    clip_.loop_ = loop;
+}
+
+ClipBuilder& ClipBuilder::Event(float time, std::string name) {
+    clip_.events_.push_back({time, std::move(name)});
+    return *this;
+}
+
+Track& ClipBuilder::TrackFor(const std::string& path, TrackProperty prop) {
+    for (auto& t : clip_.tracks_)
+        if (t.path == path && t.property == prop) return t;
+    clip_.tracks_.push_back({path, prop, {}});
+    return clip_.tracks_.back();
+}
+
+ClipBuilder& ClipBuilder::Key(std::string path, TrackProperty prop, float time, Vec3 v) {
+    Keyframe k;
+    k.time = time;
+    k.v[0] = v.x, k.v[1] = v.y, k.v[2] = v.z;
+    TrackFor(path, prop).keys.push_back(k);
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::Key(std::string path, TrackProperty prop, float time, Color c) {
+    Keyframe k;
+    k.time = time;
+    k.v[0] = c.r, k.v[1] = c.g, k.v[2] = c.b, k.v[3] = c.a;
+    TrackFor(path, prop).keys.push_back(k);
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::Key(std::string path, TrackProperty prop, float time, float v) {
+    Keyframe k;
+    k.time = time;
+    k.v[0] = v;
+    TrackFor(path, prop).keys.push_back(k);
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::Key(std::string path, float time, const Sprite* sprite) {
+    Keyframe k;
+    k.time = time;
+    k.sprite = sprite;
+    TrackFor(path, TrackProperty::Sprite).keys.push_back(k);
+    return *this;
+}
+
+std::shared_ptr<const AnimationClip> ClipBuilder::Build() {
+    const std::string& n = clip_.name_;
+    auto fail = [&](const std::string& why) { throw std::invalid_argument("animation clip '" + n + "': " + why); };
+    if (!(clip_.length_ >= 0)) fail("negative length");
+    for (auto& e : clip_.events_)
+        if (e.time < 0 || e.time > clip_.length_) fail("event '" + e.name + "' outside the clip");
+    for (auto& t : clip_.tracks_) {
+        for (std::size_t i = 0; i < t.keys.size(); ++i) {
+            if (t.keys[i].time < 0 || t.keys[i].time > clip_.length_) fail("key outside the clip on '" + t.path + "'");
+            if (i > 0 && t.keys[i].time < t.keys[i - 1].time) fail("keys out of order on '" + t.path + "'");
+        }
+    }
+    std::stable_sort(clip_.events_.begin(), clip_.events_.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    return std::make_shared<const AnimationClip>(std::move(clip_));
+}
+
+// ---- AnimatorController ----
+
+int AnimatorController::StateIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int AnimatorController::ParamIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < params.size(); ++i)
+        if (params[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void AnimatorController::Validate(std::string_view controllerName) const {
+    auto fail = [&](const std::string& why) {
+        throw std::invalid_argument("animator controller '" + std::string(controllerName) + "': " + why);
+    };
+    const int n = static_cast<int>(states.size());
+    if (n == 0 || defaultState < 0 || defaultState >= n) fail("default state out of range");
+    for (auto& t : transitions) {
+        if (t.from < -1 || t.from >= n || t.to < 0 || t.to >= n) fail("transition to or from a missing state");
+        if (!t.trigger.empty() && (ParamIndex(t.trigger) < 0 || params[ParamIndex(t.trigger)].kind != ParamKind::Trigger))
+            fail("transition on an unknown trigger '" + t.trigger + "'");
+        for (auto& b : t.bools)
+            if (ParamIndex(b.name) < 0 || params[ParamIndex(b.name)].kind != ParamKind::Bool)
+                fail("transition on an unknown bool '" + b.name + "'");
+        if (t.atEnd && t.from == -1) fail("an end-of-clip transition needs a source state");
+        if (!t.atEnd && t.trigger.empty() && t.bools.empty()) fail("a transition needs a condition");
+    }
+}
+
+// ---- Animator ----
+
+std::uint32_t Animator::StringToHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Animator::Animator(ControllerPtr controller) { SetController(std::move(controller)); }
+
+void Animator::SetController(ControllerPtr controller) {
+    controller_ = std::move(controller);
+    hashes_.clear();
+    if (controller_)
+        for (auto& p : controller_->params) hashes_.push_back(StringToHash(p.name));
+    values_.assign(hashes_.size(), 0);
+    Rebind();
+}
+
+void Animator::Rebind() {
+    if (!controller_) return;
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i] = controller_->params[i].kind == ParamKind::Bool && controller_->params[i].defaultBool;
+    Enter(controller_->defaultState, 0.0f);
+    Sample();
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    Trace::Record("trigger", TraceName(), name);
+    SetTrigger(StringToHash(name));
+}
+
+void Animator::SetTrigger(std::uint32_t hash) {
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == hash && controller_->params[i].kind == ParamKind::Trigger) values_[i] = 1;
+}
+
+void Animator::ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+
+void Animator::ResetTrigger(std::uint32_t hash) {
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == hash && controller_->params[i].kind == ParamKind::Trigger) values_[i] = 0;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    const std::uint32_t h = StringToHash(name);
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == h && controller_->params[i].kind == ParamKind::Trigger) return values_[i] != 0;
+    return false;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    const std::uint32_t h = StringToHash(name);
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == h && controller_->params[i].kind == ParamKind::Bool) values_[i] = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const std::uint32_t h = StringToHash(name);
+    for (std::size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == h && controller_->params[i].kind == ParamKind::Bool) return values_[i] != 0;
+    return false;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!controller_) return;
+    if (layer > 0) {
+        std::fprintf(stderr, "animator: layer %d does not exist; only layer 0 is played\n", layer);
+        return;
+    }
+    const int s = controller_->StateIndex(state);
+    if (s < 0) {
+        std::fprintf(stderr, "animator: no state '%.*s'\n", static_cast<int>(state.size()), state.data());
+        return;
+    }
+    Trace::Record("play", TraceName(), state);
+    const ClipPtr& clip = controller_->states[s].clip;
+    const float len = clip ? clip->Length() : 0.0f;
+    Enter(s, std::clamp(normalizedTime, 0.0f, 1.0f) * len);
+    Sample();
+}
+
+const std::string& Animator::CurrentStateName() const {
+    static const std::string none;
+    if (!controller_ || state_ < 0) return none;
+    return controller_->states[state_].name;
+}
+
+float Animator::NormalizedTime() const {
+    if (!controller_ || state_ < 0) return 0;
+    const ClipPtr& clip = controller_->states[state_].clip;
+    return clip && clip->Length() > 0 ? time_ / clip->Length() : 1.0f;
+}
+
+void Animator::Enter(int state, float time) {
+    state_ = state;
+    time_ = time;
+    justEntered_ = true;
+    ++generation_;
+}
+
+bool Animator::TakeTransition(bool atEnd) {
+    for (auto& t : controller_->transitions) {
+        if (t.atEnd != atEnd) continue;
+        if (t.from == -1 ? t.to == state_ : t.from != state_) continue;
+        int trig = -1;
+        if (!t.trigger.empty()) {
+            trig = controller_->ParamIndex(t.trigger);
+            if (!values_[trig]) continue;
+        }
+        bool ok = true;
+        for (auto& b : t.bools)
+            if ((values_[controller_->ParamIndex(b.name)] != 0) != b.value) ok = false;
+        if (!ok) continue;
+        if (trig >= 0) values_[trig] = 0;  // a trigger is used up by the transition it fires
+        Enter(t.to, 0.0f);
+        return true;
+    }
+    return false;
+}
+
+void Animator::FireEvents(float from, float to, bool includeFrom) {
+    const ClipPtr& clip = controller_->states[state_].clip;
+    if (!clip) return;
+    const unsigned gen = generation_;
+    for (auto& e : clip->Events()) {
+        const bool after = includeFrom ? e.time >= from : e.time > from;
+        if (!after || e.time > to) continue;
+        Trace::Record("event", TraceName(), e.name);
+        Node& n = GetNode();
+        for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
+            n.ComponentAt(i).OnAnimationEvent(e.name);
+            if (gen != generation_) return;  // a handler switched state: the old clip is done
+        }
+    }
+}
+
+void Animator::StepAnimation(float dt) {
+    if (!controller_ || state_ < 0 || !(speed > 0)) return;
+    TakeTransition(false);
+    const AnimatorState& st = controller_->states[state_];
+    const float len = st.clip ? st.clip->Length() : 0.0f;
+    const float d = dt * speed * st.speed;
+    const float prev = time_;
+    const bool entered = justEntered_;
+    justEntered_ = false;
+    const unsigned gen = generation_;
+    bool reachedEnd = false;
+    if (st.clip && st.clip->Loops() && len > 0) {
+        float cur = prev + d;
+        FireEvents(prev, std::min(cur, len), entered);
+        while (gen == generation_ && cur > len) {
+            reachedEnd = true;
+            cur -= len;
+            FireEvents(0.0f, std::min(cur, len), false);
+        }
+        if (gen == generation_) time_ = cur;
+    } else {
+        const float cur = std::min(prev + d, len);
+        FireEvents(prev, cur, entered);
+        if (gen == generation_) {
+            time_ = cur;
+            reachedEnd = cur >= len;
+        }
+    }
+    if (gen != generation_) {
+        Sample();
+        return;
+    }
+    Sample();
+    if (reachedEnd && TakeTransition(true)) Sample();
+}
+
+Node* Animator::Target(const std::string& path) { return path.empty() ? &GetNode() : GetNode().Find(path); }
+
+namespace {
+float Interp(const std::vector<Keyframe>& keys, float t, int c) {
+    if (t <= keys.front().time) return keys.front().v[c];
+    if (t >= keys.back().time) return keys.back().v[c];
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (t <= keys[i].time) {
+            const Keyframe& a = keys[i - 1];
+            const Keyframe& b = keys[i];
+            const float span = b.time - a.time;
+            const float u = span > 0 ? (t - a.time) / span : 1.0f;
+            return Lerp(a.v[c], b.v[c], u);
+        }
+    return keys.back().v[c];
+}
+
+const Keyframe& StepKey(const std::vector<Keyframe>& keys, float t) {
+    const Keyframe* k = &keys.front();
+    for (auto& key : keys)
+        if (key.time <= t) k = &key;
+    return *k;
+}
+}  // namespace
+
+void Animator::Sample() {
+    if (!controller_ || state_ < 0 || !HasNode()) return;
+    const ClipPtr& clip = controller_->states[state_].clip;
+    if (!clip) return;
+    const float t = time_;
+    for (auto& tr : clip->Tracks()) {
+        if (tr.keys.empty()) continue;
+        Node* n = Target(tr.path);
+        if (!n) continue;
+        auto v3 = [&] { return Vec3{Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2)}; };
+        switch (tr.property) {
+            case TrackProperty::Position: n->localPosition = v3(); break;
+            case TrackProperty::Scale: n->localScale = v3(); break;
+            case TrackProperty::Rotation: n->localEuler = v3(); break;
+            case TrackProperty::Color:
+                if (auto* r = n->GetComponent<SpriteRenderer>())
+                    r->color = {Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2),
+                                Interp(tr.keys, t, 3)};
+                break;
+            case TrackProperty::Alpha:
+                if (auto* g = n->GetComponent<CanvasGroup>())
+                    g->alpha = Interp(tr.keys, t, 0);
+                else if (auto* r = n->GetComponent<SpriteRenderer>())
+                    r->color.a = Interp(tr.keys, t, 0);
+                break;
+            case TrackProperty::Sprite:
+                if (auto* r = n->GetComponent<SpriteRenderer>()) r->sprite = StepKey(tr.keys, t).sprite;
+                break;
+            case TrackProperty::Active: n->SetActive(StepKey(tr.keys, t).v[0] > 0.5f); break;
+        }
+    }
+}
+
+}  // namespace Engine

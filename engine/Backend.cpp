@@ -1,0 +1,33 @@
+#include "engine/Backend.h"
+
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+void Loop::Frame() {
+    backend_.Pump(scene_);
+    const double start = backend_.Now();
+    if (startTime_ < 0) startTime_ = start;
+    Time::deltaTime = lastFrameStart_ < 0 ? Time::fixedStep : static_cast<float>(start - lastFrameStart_);
+    Time::realtimeSinceStartup = start - startTime_;
+    lastFrameStart_ = start;
+    scene_.Start();  // no-op once started
+    scene_.RunFrame(Time::fixedStep, Time::deltaTime);
+    ++Time::frameCount;
+    backend_.Present(scene_);
+    if (Application::targetFrameRate > 0) backend_.WaitUntil(start + 1.0 / Application::targetFrameRate);
+}
+
+long Loop::Run(long maxFrames) {
+    long frames = 0;
+    while (!Application::quitRequested) {
+        Frame();
+        ++frames;
+        if (maxFrames >= 0 && frames >= maxFrames) Application::Quit();
+    }
+    return frames;
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Key-value preferences holding one string per key. Tests use MemoryPreferences; the game
+// uses FilePreferences, one JSON object in prefs.json, written atomically.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+    std::optional<std::string> Get(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    void SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
+    void DeleteKey(const std::string& key) { values_.erase(key); }
+    void DeleteAll() { values_.clear(); }
+    // Makes the values durable; false (with a message on stderr) when that failed.
+    virtual bool Save() = 0;
+
+protected:
+    std::map<std::string, std::string> values_;
+};
+
+class MemoryPreferences final : public Preferences {
+public:
+    bool Save() override {
+        ++saves;
+        return true;
+    }
+    int saves = 0;
+};
+
+class FilePreferences final : public Preferences {
+public:
+    // Loads the file if present. A file that cannot be read as a JSON object of strings is
+    // renamed aside (prefs.json.damaged-N) with a message on stderr, and the values start
+    // empty, so the next save never overwrites what might still be recovered by hand.
+    explicit FilePreferences(std::filesystem::path file);
+
+    // Writes a temporary file in the same folder, flushes and syncs it, then renames it over
+    // the old one: a failure at any point leaves the previous file whole.
+    bool Save() override;
+
+    const std::filesystem::path& File() const { return file_; }
+    // The folder for prefs.json: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/varnholt, else
+    // ~/.local/share/varnholt; empty when none can be worked out.
+    static std::filesystem::path DefaultFolder();
+
+private:
+    void Load();
+    void MoveAside(const std::string& why);
+    std::filesystem::path file_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/Scene.h"
+
+namespace Engine {
+
+Scene::Scene() : root_(std::make_unique<Node>("Scene")) {}
+
+void Scene::Start() {
+    if (started_) return;
+    started_ = true;
+    root_->SetLive(true);
+    // Hooks may switch other nodes on, which runs their hooks at once: skip the awoken.
+    root_->Walk(
+        [](Node& n) {
+            for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                Component& c = *n.components_[i];
+                if (c.awoken_) continue;
+                c.awoken_ = true;
+                c.Awake();
+                c.OnEnable();
+            }
+        },
+        /*activeOnly=*/true);
+    root_->Walk(
+        [](Node& n) {
+            for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                Component& c = *n.components_[i];
+                if (!c.started_) {
+                    c.started_ = true;
+                    c.Start();
+                }
+            }
+        },
+        /*activeOnly=*/true);
+}
+
+void Scene::RunFrame(float fixedStep, float measuredDelta) {
+    scheduler_.Step(measuredDelta);
+    root_->Walk(
+        [](Node& n) {
+            if (!n.activeInHierarchy_) return;  // switched off earlier in this walk
+            for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                Component& c = *n.components_[i];
+                if (!c.enabled) continue;
+                if (!c.started_) {
+                    c.started_ = true;
+                    c.Start();
+                }
+                c.Update();
+                if (!n.activeInHierarchy_) return;
+            }
+        },
+        /*activeOnly=*/true);
+    root_->Walk(
+        [fixedStep](Node& n) {
+            if (!n.activeInHierarchy_) return;
+            for (std::size_t i = 0; i < n.components_.size(); ++i)
+                if (n.components_[i]->enabled) n.components_[i]->StepAnimation(fixedStep);
+        },
+        /*activeOnly=*/true);
+    root_->FlushDestroyed();
+}
+
+void Scene::BroadcastFocus(bool focused) {
+    root_->Walk(
+        [focused](Node& n) {
+            for (std::size_t i = 0; i < n.components_.size(); ++i) n.components_[i]->OnApplicationFocus(focused);
+        },
+        true);
+}
+
+void Scene::BroadcastPause(bool paused) {
+    root_->Walk(
+        [paused](Node& n) {
+            for (std::size_t i = 0; i < n.components_.size(); ++i) n.components_[i]->OnApplicationPause(paused);
+        },
+        true);
+}
+
+}  // namespace Engine

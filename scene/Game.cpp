@@ -1,0 +1,27 @@
+#include "scene/Game.h"
+
+#include "core/GameState.h"
+#include "core/Utils.h"
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+
+namespace Varnholt {
+
+Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {}
+
+Game::~Game() = default;
+
+void Game::ResetStaticRecords() {
+    GameState.Reset();
+    MatchScore.Reset();
+    Utils::Reset();
+    WaitCache::Reset();
+    Engine::Random::Reset();
+    Engine::Time::Reset();
+    Engine::Application::Reset();
+    Engine::Trace::Reset();
+}
+
+}  // namespace Varnholt
