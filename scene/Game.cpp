@@ -1,6 +1,7 @@
 #include "scene/Game.h"
 
 #include "core/GameState.h"
+#include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -16,6 +17,7 @@ Game::~Game() = default;
 void Game::ResetStaticRecords() {
     GameState.Reset();
     MatchScore.Reset();
+    SaveMan.Reset();
     Utils::Reset();
     WaitCache::Reset();
     Engine::Random::Reset();
