@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include "engine/Audio.h"
+
 namespace Engine {
 
 Scene::Scene() : root_(std::make_unique<Node>("Scene")) {}
@@ -57,6 +59,7 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
                 if (n.components_[i]->enabled) n.components_[i]->StepAnimation(fixedStep);
         },
         /*activeOnly=*/true);
+    Audio::Advance(measuredDelta);
     root_->FlushDestroyed();
 }
 

@@ -7,7 +7,8 @@
 //             2. Update of every enabled component of every active node, in tree order
 //                (components not yet started get Start first)
 //             3. StepAnimation of the same components by the fixed step (animators)
-//             4. nodes destroyed during the frame are freed
+//             4. audio voices advance by the measured frame time (Audio::Advance)
+//             5. nodes destroyed during the frame are freed
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 

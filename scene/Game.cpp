@@ -4,6 +4,7 @@
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -24,6 +25,7 @@ void Game::ResetStaticRecords() {
     Engine::Time::Reset();
     Engine::Application::Reset();
     Engine::Trace::Reset();
+    Engine::Audio::Reset();
 }
 
 }  // namespace Varnholt
