@@ -1,0 +1,176 @@
+#include "engine/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+
+namespace {
+using namespace Engine;
+
+// Records every animation event the node's animator raises.
+class EventLog : public Cloneable<EventLog> {
+public:
+    std::vector<std::string>* out = nullptr;
+    void OnAnimationEvent(std::string_view name) override { out->emplace_back(name); }
+};
+
+constexpr float kStep = 1.0f / 30.0f;
+
+// Idle (looping, 1 s) --"Go"--> Turn (0.5 s, event "Done" at its end) --end--> Shown.
+struct AnimatorFixture : testing::Test {
+    Scene scene;
+    Node* node = nullptr;
+    Animator* anim = nullptr;
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        auto c = std::make_shared<AnimatorController>();
+        c->params = {{"Go", ParamKind::Trigger}, {"Other", ParamKind::Trigger}};
+        c->states = {
+            {"Idle", ClipBuilder("Idle", 1.0f, true).Key("", TrackProperty::Position, 0, Vec3{0, 0, 0}).Build()},
+            {"Turn", ClipBuilder("Turn", 0.5f)
+                         .Key("", TrackProperty::Position, 0, Vec3{0, 0, 0})
+                         .Key("", TrackProperty::Position, 0.5f, Vec3{10, 0, 0})
+                         .Event(0.5f, "Done")
+                         .Build()},
+            {"Shown", ClipBuilder("Shown", 1.0f).Event(0.0f, "ShownStart").Build()},
+        };
+        c->transitions = {{0, 1, "Go", {}, false}, {1, 2, "", {}, true}};
+        c->Validate("test");
+        node = &scene.Root().AddChild("card");
+        node->AddComponent<EventLog>().out = &events;
+        anim = &node->AddComponent<Animator>(c);
+        scene.Start();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame(kStep, kStep);
+    }
+    long Count(const char* name) const { return std::count(events.begin(), events.end(), name); }
+};
+
+TEST_F(AnimatorFixture, TriggerSetTwiceFiresOneTransition) {
+    anim->SetTrigger("Go");
+    anim->SetTrigger("Go");
+    Frames(1);
+    EXPECT_EQ(anim->CurrentStateName(), "Turn");
+    EXPECT_FALSE(anim->IsTriggerSet("Go"));  // used up: nothing left to fire a second time
+    Frames(30);
+    EXPECT_EQ(Count("Done"), 1);
+}
+
+TEST_F(AnimatorFixture, ResetTriggerFiresNone) {
+    anim->SetTrigger("Go");
+    anim->ResetTrigger("Go");
+    Frames(5);
+    EXPECT_EQ(anim->CurrentStateName(), "Idle");
+}
+
+TEST_F(AnimatorFixture, TriggerStaysSetUntilATransitionUsesIt) {
+    anim->SetTrigger("Other");  // no transition uses it
+    Frames(40);
+    EXPECT_TRUE(anim->IsTriggerSet("Other"));
+}
+
+TEST_F(AnimatorFixture, EndEventFiresOnceInTheFrameTheClipEnds) {
+    anim->SetTrigger("Go");
+    // Frame 1 enters Turn and plays its first step; the clip of 0.5 s ends 15 steps in.
+    int endFrame = -1;
+    for (int f = 1; f <= 40; ++f) {
+        Frames(1);
+        if (endFrame < 0 && Count("Done") > 0) endFrame = f;
+    }
+    EXPECT_EQ(endFrame, 15);
+    EXPECT_EQ(Count("Done"), 1);
+    EXPECT_EQ(anim->CurrentStateName(), "Shown");
+    EXPECT_FLOAT_EQ(node->localPosition.x, 10.0f);
+    // The next state's start event fires once, on its first step.
+    EXPECT_EQ(Count("ShownStart"), 1);
+}
+
+TEST_F(AnimatorFixture, SpeedZeroHoldsClipEventsAndTransitions) {
+    anim->SetTrigger("Go");
+    Frames(5);
+    const float t = anim->StateTime();
+    anim->speed = 0;
+    Frames(60);
+    EXPECT_FLOAT_EQ(anim->StateTime(), t);
+    EXPECT_TRUE(events.empty());
+    anim->speed = 1;
+    Frames(30);
+    EXPECT_EQ(Count("Done"), 1);
+}
+
+TEST_F(AnimatorFixture, PlayFromNormalisedTime) {
+    anim->Play("Turn", 0, 0.5f);
+    EXPECT_FLOAT_EQ(anim->StateTime(), 0.25f);
+    EXPECT_FLOAT_EQ(node->localPosition.x, 5.0f);  // sampled at once
+    Frames(7);                                      // 0.2333 s: not yet at the end
+    EXPECT_TRUE(events.empty());
+    Frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Done"});
+}
+
+TEST_F(AnimatorFixture, SwitchedOffAndOnStartsInDefaultState) {
+    anim->SetTrigger("Go");
+    Frames(3);
+    ASSERT_EQ(anim->CurrentStateName(), "Turn");
+    anim->SetTrigger("Other");
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_EQ(anim->CurrentStateName(), "Idle");
+    EXPECT_FLOAT_EQ(anim->StateTime(), 0.0f);
+    EXPECT_FALSE(anim->IsTriggerSet("Other"));
+}
+
+TEST(AnimatorLoop, LoopingEventFiresOncePerLoopWithoutSkips) {
+    std::vector<std::string> events;
+    auto c = std::make_shared<AnimatorController>();
+    // 0.1 s loop with an event at its end: steps of 1/30 s cross the end at uneven points.
+    c->states = {{"Loop", ClipBuilder("Loop", 0.1f, true).Event(0.1f, "Tick").Build()}};
+    Scene scene;
+    Node& n = scene.Root().AddChild("n");
+    n.AddComponent<EventLog>().out = &events;
+    n.AddComponent<Animator>(c);
+    scene.Start();
+    for (int i = 0; i < 300; ++i) scene.RunFrame(kStep, kStep);  // 10 s
+    EXPECT_NEAR(static_cast<int>(events.size()), 100, 1);
+}
+
+TEST(ClipBuilderTest, RejectsBadClipsNamingTheClip) {
+    const struct {
+        const char* what;
+        std::function<void()> build;
+    } cases[] = {
+        {"event past the end", [] { ClipBuilder("Walk", 1.0f).Event(1.5f, "Step").Build(); }},
+        {"negative length", [] { ClipBuilder("Walk", -1.0f).Build(); }},
+        {"keys out of order",
+         [] {
+             ClipBuilder("Walk", 1.0f)
+                 .Key("", TrackProperty::Alpha, 0.5f, 1.0f)
+                 .Key("", TrackProperty::Alpha, 0.2f, 0.0f)
+                 .Build();
+         }},
+    };
+    for (auto& c : cases) {
+        try {
+            c.build();
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("'Walk'"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(AnimatorControllerTest, ValidateRejectsUnknownTrigger) {
+    AnimatorController c;
+    c.states = {{"A", nullptr}, {"B", nullptr}};
+    c.transitions = {{0, 1, "Missing", {}, false}};
+    EXPECT_THROW(c.Validate("ctl"), std::invalid_argument);
+}
+
+}  // namespace

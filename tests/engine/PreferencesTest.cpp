@@ -1,0 +1,123 @@
+#include "engine/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+using Engine::FilePreferences;
+
+struct PrefsFile : testing::Test {
+    fs::path dir;
+    fs::path file;
+    void SetUp() override {
+        dir = fs::path(VARNHOLT_TEST_TMP) / ("prefs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.json";
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::string& text) { std::ofstream(file) << text; }
+};
+
+TEST_F(PrefsFile, RoundTripThroughTheFile) {
+    {
+        FilePreferences p(file);
+        p.SetString("DataS", "abc+/=");
+        p.SetString("quote", "a \"b\"\n\\");
+        ASSERT_TRUE(p.Save());
+    }
+    FilePreferences again(file);
+    EXPECT_EQ(again.GetString("DataS"), "abc+/=");
+    EXPECT_EQ(again.GetString("quote"), "a \"b\"\n\\");
+    EXPECT_FALSE(again.HasKey("missing"));
+    // Only prefs.json is left: the temporary file was renamed over it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(PrefsFile, WriteFailingMidwayLeavesTheOldFileReadable) {
+    {
+        FilePreferences p(file);
+        p.SetString("key", "good");
+        ASSERT_TRUE(p.Save());
+    }
+    const std::string before = Read(file);
+    {
+        FilePreferences p(file);
+        p.SetString("big", std::string(64 * 1024, 'x'));
+        // A file-size limit makes the write stop part of the way through, as a full disk would.
+        struct sigaction ignore {}, old {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &old);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool ok = p.Save();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        sigaction(SIGXFSZ, &old, nullptr);
+        EXPECT_FALSE(ok);
+    }
+    EXPECT_EQ(Read(file), before);
+    FilePreferences after(file);
+    EXPECT_EQ(after.GetString("key"), "good");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temp left
+}
+
+TEST_F(PrefsFile, DamagedFileIsMovedAsideAndDefaultsUsed) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"truncated JSON", "{\"DataS\": \"abc"},
+        {"not an object", "[\"DataS\"]"},
+        {"binary junk", std::string("\x00\xff\x10{", 4)},
+    };
+    for (auto& c : cases) {
+        SetUp();
+        Write(c.text);
+        FilePreferences p(file);
+        EXPECT_FALSE(p.HasKey("DataS")) << c.what;
+        EXPECT_FALSE(fs::exists(file)) << c.what;
+        const fs::path aside = dir / "prefs.json.damaged-1";
+        ASSERT_TRUE(fs::exists(aside)) << c.what;
+        EXPECT_EQ(Read(aside), c.text) << c.what;  // kept whole for recovery
+        p.SetString("DataS", "new");
+        EXPECT_TRUE(p.Save());
+        EXPECT_TRUE(fs::exists(aside)) << c.what;  // a save never overwrites it
+    }
+}
+
+TEST_F(PrefsFile, NonStringValuesAreSkippedOthersKept) {
+    Write(R"({"a": "1", "b": 2, "c": "3"})");
+    FilePreferences p(file);
+    EXPECT_EQ(p.GetString("a"), "1");
+    EXPECT_FALSE(p.HasKey("b"));
+    EXPECT_EQ(p.GetString("c"), "3");
+}
+
+TEST(PrefsFolder, EnvironmentOrder) {
+    const char* keep = std::getenv("VARNHOLT_DATA_DIR");
+    setenv("VARNHOLT_DATA_DIR", "/tmp/vd", 1);
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(FilePreferences::DefaultFolder(), fs::path("/tmp/vd"));
+    unsetenv("VARNHOLT_DATA_DIR");
+    EXPECT_EQ(FilePreferences::DefaultFolder(), fs::path("/tmp/xdg/varnholt"));
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/tmp/home", 1);
+    EXPECT_EQ(FilePreferences::DefaultFolder(), fs::path("/tmp/home/.local/share/varnholt"));
+    if (keep) setenv("VARNHOLT_DATA_DIR", keep, 1);
+}
+
+}  // namespace
