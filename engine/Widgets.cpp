@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+float CanvasAlpha(const Node& n) {
+    float a = 1;
+    for (const Node* p = &n; p; p = p->Parent())
+        if (const auto* g = p->GetComponent<CanvasGroup>(); g && g->enabled) a *= g->alpha;
+    return a;
+}
+
 HitBox* QueryPoint(Node& root, Vec2 p) {
     HitBox* best = nullptr;
     root.Walk(

@@ -1,10 +1,18 @@
 #pragma once
 // The few widget components the game's scene needs: a canvas group (alpha, interactable,
-// blocks pointer), a hit box for the point query, and a grid layout for the play field.
+// blocks pointer), images and texts, a hit box for the point query, and a grid layout for
+// the play field.
+//
+// The UI canvas lies in the world plane, sized to the camera's view (Camera.h): images and
+// texts are placed by their nodes' transforms in world units like sprites, and backends draw
+// them after every sprite renderer, in tree order, each faded by the product of the alphas
+// of the canvas groups on its node and its ancestors.
+#include <string>
 #include <string_view>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 namespace Engine {
 
@@ -14,6 +22,29 @@ public:
     bool interactable = true;
     bool blocksPointer = true;
 };
+
+// A UI picture: a sprite (null: a plain rectangle of the colour) stretched over size,
+// centred on the node.
+class Image : public Cloneable<Image> {
+public:
+    const Sprite* sprite = nullptr;
+    Vec2 size{1, 1};
+    Color color{};
+};
+
+// A UI text in one line, centred on the node unless aligned; fontSize is the line height in
+// world units.
+class Text : public Cloneable<Text> {
+public:
+    enum class Align { Left, Center, Right };
+    std::string text;
+    float fontSize = 0.5f;
+    Color color{};
+    Align align = Align::Center;
+};
+
+// Multiplied alpha of the canvas groups on n and its ancestors (1 when there are none).
+float CanvasAlpha(const Node& n);
 
 // A rectangle in the node's local plane (centred on offset) that the point query can hit.
 // The query uses the node's tag.

@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -24,6 +25,7 @@ void Game::ResetStaticRecords() {
     Engine::Random::Reset();
     Engine::Time::Reset();
     Engine::Application::Reset();
+    Engine::Input::Reset();
     Engine::Trace::Reset();
     Engine::Audio::Reset();
 }

@@ -14,6 +14,28 @@ void HeadlessBackend::Pump(Scene& scene) {
         scene.BroadcastFocus(*focus_);
         focus_.reset();
     }
+    Input::BeginFrame();
+    for (const Event& e : events_) {
+        switch (e.kind) {
+            case Ev::TouchDown: Input::TouchDown(e.code, e.position); break;
+            case Ev::TouchMove: Input::TouchMove(e.code, e.position); break;
+            case Ev::TouchUp: Input::TouchUp(e.code, e.position); break;
+            case Ev::TouchCancel: Input::TouchCancel(e.code); break;
+            case Ev::Pointer: Input::PointerMove(e.position); break;
+            case Ev::KeyDown: Input::KeyDown(static_cast<Key>(e.code)); break;
+            case Ev::KeyUp: Input::KeyUp(static_cast<Key>(e.code)); break;
+            case Ev::ButtonDown: Input::ButtonDown(static_cast<GamepadButton>(e.code)); break;
+            case Ev::ButtonUp: Input::ButtonUp(static_cast<GamepadButton>(e.code)); break;
+            case Ev::Gamepad: Input::SetGamepadConnected(e.code != 0); break;
+        }
+    }
+    events_.clear();
+    if (sticks_) {
+        const bool connected = Input::gamepad.connected;
+        Input::gamepad = *sticks_;
+        Input::gamepad.connected = connected;
+        sticks_.reset();
+    }
     if (quit_) {
         Application::Quit();
         quit_ = false;
