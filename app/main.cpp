@@ -38,5 +38,6 @@ int main(int argc, char** argv) {
     Engine::HeadlessBackend backend;
     Engine::Loop loop(backend, game.GetScene());
     loop.Run(cl.frames);
+    game.SaveOnExit();
     return 0;
 }

@@ -12,7 +12,13 @@
 
 namespace Varnholt {
 
-Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {}
+Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
+    // Saved records in their start-up order (versions first). Their caller belongs to the
+    // interface manager's creation; until that stands the scene build runs them.
+    SaveMan.LoadAll(prefs_);
+}
+
+void Game::SaveOnExit() { SaveMan.SaveAll(prefs_); }
 
 Game::~Game() = default;
 
