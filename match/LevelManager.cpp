@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GameState.h"
+#include "core/IGUIManager.h"
 #include "engine/Animator.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
@@ -49,20 +50,20 @@ void LevelManager::Awake() {
     freeCells.reserve(kMaxCells);
     cellCards.reserve(kMaxCells);
     faceDownCards.reserve(kMaxCells);
+    if (guiManager) guiManager->DeactivatePlayField();
     InsertDifficultyValues();
 }
 
 void LevelManager::Start() {
     if (playCardPrefab) CreatePool(*playCardPrefab, kStartPoolSize);
+    ResetMatchState();
+    if (guiManager) {
+        guiManager->ResetInGameHUD();
+        guiManager->OnAppLoaded();
+    }
 }
 
-// ---- Card animation events ----
-
-void LevelManager::FinishedTurnInsideAnim() { Engine::Trace::Record("call", "LevelManager", "FinishedTurnInsideAnim"); }
-
-void LevelManager::FinishedTurnBacksideAnim() {
-    Engine::Trace::Record("call", "LevelManager", "FinishedTurnBacksideAnim");
-}
+// The card animation events and the rest of the match flow are in LevelManagerFlow.cpp.
 
 // ==== Play field ====
 

@@ -6,17 +6,24 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
 #include "engine/Node.h"
 #include "engine/Pool.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "match/AIOpponent.h"
 #include "match/CardArt.h"
+#include "match/MatchClock.h"
+#include "match/MatchTimer.h"
 #include "match/PictureWhitelist.h"
 
 namespace Varnholt {
 
+class GameManager;
+class IGUIManager;
 class PlayCard;
 
 class LevelManager : public Engine::Component {
@@ -38,6 +45,89 @@ public:
     void FinishedTurnBacksideAnim();
 
     // ---- Turn machine, AI and battle (added by the match flow) ----
+    // Scene references of the match flow. gameManager may be null in a bare test scene.
+    IGUIManager* guiManager = nullptr;
+    GameManager* gameManager = nullptr;
+
+    // Match set-up and play, reached through the façade.
+    // Reset, critters, HUD, then the play field of the current rules with a fresh deal.
+    void PrepareLevel(bool demo);
+    void PreparePlayers(bool demo);
+    // Start of play on a dealt field; the preview variants show every card first.
+    void BeginGame();
+    void BeginGameWithPreview();
+    void ContinueGame() { BeginGame(); }
+    void ContinueGameWithPreview() { BeginGameWithPreview(); }
+    // A pick, from a click or the AI. Taken only while a pick is open and only for a card
+    // still face down in faceDownCards; anything else is ignored.
+    void SelectPlayCard(int cardId);
+    // The five speed-dependent durations; running timers keep their remaining time.
+    void SetGameSpeed(int speed);
+    void SetTurnArrowParams(float ignored, float from, float to);
+    void PauseLevel();
+    void ResumeLevel();
+
+    // Battleground and critters (to their managers).
+    void ChangeBG(int battlegroundChoice);
+    void ShakeBGs();
+    void StartFunny();
+    void QuitFunny();
+
+    // Match clock, think times and fighter names for the finish screen.
+    std::string GetGameTimeGUI() const { return clock.GetGameTimeGUI(); }
+    int GetGameTimeInSeconds() const { return clock.GetGameTimeInSeconds(); }
+    std::string GetPlayersThinkTime(bool rightSide) const { return clock.GetPlayersThinkTime(rightSide); }
+    std::string GetLeftPlayerName() const;
+    std::string GetRightPlayerName() const;
+
+    // The per-frame step: match timers in their fixed order while a match or the attract
+    // mode runs unpaused, then critters and fighters.
+    void UpdateMe();
+
+    // Turn-machine steps, public for the scene's bindings and the tests.
+    void ResetMatchState();
+    void StartTurn();
+    void AIPickCard();
+    void SeedAIMemoryFromPreview();
+    void EndPreviewTimeAtStart();
+    void TransferLives();
+
+    // Whether a pick is open: the turn has started and its second card is not yet chosen.
+    bool PickOpen() const { return pickOpen; }
+
+    // State of the current pick and round.
+    int firstCard = -1;
+    int secondCard = -1;
+    bool aiContinue = false;
+    bool pairMatched = false;
+    bool missPending = false;
+    bool leftMissed = false, rightMissed = false;
+    bool leftGotAttack = false, leftGotDefend = false, rightGotAttack = false, rightGotDefend = false;
+    bool fightPending = false;
+    bool fightEndsMatch = false;
+    int leftLivesAfterFight = 0, rightLivesAfterFight = 0, leftLivesDelta = 0, rightLivesDelta = 0;
+    int insideAnimEvents = 0;
+    int backsideAnimEvents = 0;
+    int turnPasses = 0;
+
+    // Turn-arrow swing, degrees.
+    float arrowStartAngle = 0, arrowTargetAngle = 0, arrowNextClickAngle = 0;
+    bool arrowIncreasing = false;
+    int arrowClickStep = 15;
+
+    // Countdown timers; durations as set before the settings first choose a speed.
+    MatchTimer turnStartTimer{kConstructorDurations.turnStart};
+    MatchTimer aiThinkTimer{kConstructorDurations.aiThink};
+    MatchTimer matchTimer{kConstructorDurations.match};
+    MatchTimer missTimer{kConstructorDurations.miss};
+    MatchTimer fightTimer{kConstructorDurations.fight};
+    MatchTimer previewTimer{0};
+    MatchTimer arrowTimer{0.25f};
+    MatchTimer demoRestartTimer{1};
+
+    // Match clock (with its refresh timer) and think times.
+    MatchClock clock;
+    AIOpponent ai;
 
     // ==== Play field ====
 
@@ -129,6 +219,23 @@ public:
     Engine::Node* pooledCard = nullptr;
 
 private:
+    // ---- Match flow helpers ----
+    bool SideOnTurnIsAI() const;
+    bool RelaxHolds() const;
+    bool Running() const;
+    void StartSideOnTurn();  // the AI's think delay or the human's clicks
+    void StepArrow(float dt);
+    void EndOfMiss();        // missTimer
+    void EndOfPairShown();   // matchTimer
+    void RestartDemo();      // demoRestartTimer
+    void RoundEnd();
+    void Fight();
+    void DecideClassic();
+    void Sound(GameConstants::SoundId id) const;
+    void FinishMatch();
+    PlayCard* Card(int id) const;
+    bool pickOpen = false;
+
     std::vector<const Engine::Sprite*>& ThemePictures(int theme);
     std::vector<int>& Deck(int theme);
     const PictureWhitelist* Whitelist(int theme, bool normal) const;

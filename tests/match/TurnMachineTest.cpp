@@ -1,0 +1,261 @@
+// The turn machine on a bare field: turn passing and rounds, the frames on which the timers
+// of a speed row expire and their order within a frame, pausing, an emptied field, and the
+// guards that keep a stray pick or card event from corrupting the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/Random.h"
+#include "tests/match/MatchFixture.h"
+
+namespace Varnholt::testing_match {
+namespace {
+
+using PT = GameConstants::PlayerType;
+
+struct TurnCase {
+    const char* name;
+    int mode;
+    bool relax;
+    std::vector<std::pair<int, int>> picks;  // on 4x4, cards 2k and 2k+1 are a pair
+    std::vector<bool> leftTurnAfter;
+    std::vector<int> roundAfter;
+};
+
+const TurnCase kTurnCases[] = {
+    {"classic: a pair keeps the turn, a miss passes it",
+     0, false, {{0, 1}, {2, 4}, {3, 5}, {2, 3}}, {true, false, true, true}, {1, 1, 2, 2}},
+    {"relax never passes, rounds still grow every second miss",
+     0, true, {{2, 4}, {2, 4}, {0, 1}, {3, 5}}, {true, true, true, true}, {1, 2, 2, 2}},
+    {"battle: the round's fight comes before the hand-over",
+     1, false, {{2, 4}, {3, 5}, {0, 1}, {6, 8}}, {false, true, true, false}, {1, 2, 2, 2}},
+};
+
+TEST_F(MatchFixture, TurnPassingAndRounds) {
+    for (const TurnCase& c : kTurnCases) {
+        SCOPED_TRACE(c.name);
+        GameState.relaxMode = c.relax;
+        Prepare(0, c.mode);
+        level->BeginGame();
+        for (std::size_t i = 0; i < c.picks.size(); ++i) {
+            ASSERT_TRUE(Pick(c.picks[i].first, c.picks[i].second)) << "pick " << i;
+            EXPECT_EQ(GameState.leftTurn, c.leftTurnAfter[i]) << "pick " << i;
+            EXPECT_EQ(GameState.rightTurn, !c.leftTurnAfter[i]) << "pick " << i;
+            EXPECT_EQ(GameState.roundNumber, c.roundAfter[i]) << "pick " << i;
+        }
+        EXPECT_EQ(GameState.movesCount, static_cast<int>(c.picks.size()));
+    }
+}
+
+TEST_F(MatchFixture, EveryTurnedCardIsRememberedAndFoundPairsForgotten) {
+    Prepare(0, 0);
+    level->BeginGame();
+    ASSERT_TRUE(Pick(2, 4));
+    EXPECT_EQ(level->aiMemory[2], level->cardPairIds[2]);
+    EXPECT_EQ(level->aiMemory[4], level->cardPairIds[4]);
+    ASSERT_TRUE(Pick(2, 3));
+    EXPECT_EQ(level->aiMemory[2], -1);
+    EXPECT_EQ(level->aiMemory[3], -1);
+    EXPECT_EQ(level->aiMemory[4], level->cardPairIds[4]);
+}
+
+// Frames from BeginGame to the first StartTurn, and to the AI's first card: the think timer
+// started by StartTurn counts its first step in the same frame (it comes later in the order).
+struct ExpiryCase {
+    int speed;
+    int turnStartFrame;
+    int firstCardFrame;
+};
+
+TEST(TurnMachineTiming, SpeedRowExpiryFramesAndOrder) {
+    const ExpiryCase cases[] = {{0, 10, 39}, {1, 13, 58}, {2, 10, 33}, {3, 7, 13}, {9, 10, 39}};
+    for (const ExpiryCase& c : cases) {
+        SCOPED_TRACE(c.speed);
+        MiniMatch m;
+        m.level->SetGameSpeed(c.speed);
+        m.Prepare(0, 0, false, PT::ai, PT::ai);
+        m.level->BeginGame();
+        int turnStart = 0, firstCard = 0;
+        for (int f = 1; f <= 200 && !firstCard; ++f) {
+            m.Frame();
+            if (!turnStart && m.level->PickOpen()) turnStart = f;
+            if (!GameState.awaitingFirstCard) firstCard = f;
+        }
+        EXPECT_EQ(turnStart, c.turnStartFrame);
+        EXPECT_EQ(firstCard, c.firstCardFrame);
+    }
+}
+
+TEST_F(MatchFixture, ThinkTimerStartedByTheMatchTimerCountsFromTheNextFrame) {
+    level->SetGameSpeed(3);  // AI think 0.2 s: 7 frames
+    Prepare(0, 0, false, PT::ai, PT::ai);
+    level->aiMemory[0] = level->aiMemory[1] = level->cardPairIds[0];
+    Engine::Random::ScriptFloats({0.9f});
+    Engine::Random::ScriptInts({0});
+    level->BeginGame();
+    ASSERT_TRUE(RunUntil([&] { return level->cardsLeft == 14; }));
+    const long pairLeft = frames;  // the matchTimer expired in this frame
+    ASSERT_TRUE(RunUntil([&] { return !GameState.awaitingFirstCard; }));
+    EXPECT_EQ(frames - pairLeft, 7);
+}
+
+TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
+    auto run = [](const std::vector<int>& pauseAt) {
+        Engine::Random::Seed(77);
+        MiniMatch m;
+        m.actAsMenus = true;
+        m.gui.log.keepLog = true;
+        GameState.previewTime = 2;
+        GameState.startLives = 3;
+        m.Prepare(0, 1, false, PT::ai, PT::ai);
+        m.level->BeginGameWithPreview();
+        for (int f = 0; f < 20000 && !GameState.matchOver; ++f) {
+            if (std::find(pauseAt.begin(), pauseAt.end(), f) != pauseAt.end()) {
+                GameState.paused = true;
+                m.level->PauseLevel();
+                const std::string before = m.Snapshot();
+                for (int i = 0; i < 45; ++i) m.Frame();
+                EXPECT_EQ(m.Snapshot(), before) << "paused at " << f;
+                m.level->Pools().ForEach([](Engine::Node& n) {
+                    EXPECT_EQ(n.GetComponent<Engine::Animator>()->speed, 0.0f);
+                });
+                GameState.paused = false;
+                m.level->ResumeLevel();
+            }
+            m.Frame();
+        }
+        EXPECT_TRUE(GameState.matchOver);
+        auto log = m.gui.log.Entries();
+        Game::ResetStaticRecords();
+        GameState.frameTime = GameConstants::frameStep;
+        return log;
+    };
+    const auto plain = run({});
+    const auto paused = run({3, 20, 41, 70, 95, 130, 170, 220, 300, 400});
+    EXPECT_EQ(paused, plain);
+}
+
+struct EmptyFieldCase {
+    const char* name;
+    int mode;
+    bool demo;
+    int leftPairs;  // the left side finds pairs 0.., misses once, the right side finds the rest
+    bool redeal;
+    bool leftWon, rightWon;
+};
+
+const EmptyFieldCase kEmptyField[] = {
+    {"classic tie deals again", 0, false, 4, true, false, false},
+    {"classic left ahead wins", 0, false, 5, false, true, false},
+    {"classic right ahead wins in the attract mode", 0, true, 3, false, false, true},
+    {"battle always deals again", 1, false, 8, true, false, false},
+    {"battle with shared pairs deals again", 1, false, 3, true, false, false},
+};
+
+TEST(TurnMachineField, EmptiedField) {
+    for (const EmptyFieldCase& c : kEmptyField) {
+        SCOPED_TRACE(c.name);
+        MiniMatch m;
+        GameState.startLives = 30;
+        m.Prepare(0, c.mode, c.demo);
+        m.level->BeginGame();
+        for (int p = 0; p < c.leftPairs; ++p) ASSERT_TRUE(m.Pick(2 * p, 2 * p + 1));
+        if (c.leftPairs < 8) {
+            ASSERT_TRUE(m.Pick(2 * c.leftPairs, 2 * c.leftPairs + 2));
+            for (int p = c.leftPairs; p < 8; ++p) ASSERT_TRUE(m.Pick(2 * p, 2 * p + 1));
+        }
+        const bool lastByLeft = c.leftPairs == 8;
+        m.Frame();
+        EXPECT_EQ(GameState.matchOver, !c.redeal);
+        EXPECT_EQ(GameState.leftWon, c.leftWon);
+        EXPECT_EQ(GameState.rightWon, c.rightWon);
+        EXPECT_EQ(m.gui.log.Count("PlayfieldSlideIn"), c.redeal ? 1 : 0);
+        EXPECT_EQ(m.gui.log.Count("PlayfieldSlideOut"), c.redeal ? 0 : 1);
+        EXPECT_EQ(m.gui.log.Count("ShowFinishGameMenu"), !c.redeal && !c.demo ? 1 : 0);
+        EXPECT_EQ(m.level->demoRestartTimer.active, !c.redeal && c.demo);
+        if (c.redeal) {
+            EXPECT_EQ(m.level->cardsLeft, 16);
+            EXPECT_EQ(m.level->faceDownCards.size(), 16u);
+            EXPECT_EQ(GameState.leftTurn, lastByLeft);  // the finder of the last pair keeps the turn
+            // Pairs carry over; the re-dealt field begins when the menus continue.
+            EXPECT_EQ(MatchScore.leftCards + MatchScore.rightCards, 8);
+            m.level->ContinueGame();
+            ASSERT_TRUE(m.Pick(0, 1));
+            EXPECT_EQ(MatchScore.leftCards + MatchScore.rightCards, 9);
+        }
+        Game::ResetStaticRecords();
+        GameState.frameTime = GameConstants::frameStep;
+    }
+}
+
+// Picks that must change nothing: the field, the pick and the counters stay as they were.
+TEST_F(MatchFixture, StrayPicksAreIgnored) {
+    auto state = [&] {
+        return std::make_tuple(level->faceDownCards, level->firstCard, level->secondCard,
+                               GameState.awaitingFirstCard, GameState.movesCount, level->cardsLeft);
+    };
+    auto expectIgnored = [&](int id, const char* when) {
+        const auto before = state();
+        level->SelectPlayCard(id);
+        EXPECT_EQ(state(), before) << when << ", card " << id;
+    };
+
+    GameState.previewTime = 3;
+    Prepare(0, 0);
+    level->BeginGameWithPreview();
+    Frame();
+    expectIgnored(5, "during the preview");
+    ASSERT_TRUE(WaitForPick());
+    for (int id : {-1, 16, 999}) expectIgnored(id, "out of range");
+
+    level->SelectPlayCard(0);
+    expectIgnored(0, "the first card again");
+    level->SelectPlayCard(1);  // a pair: on show until the match timer expires
+    expectIgnored(2, "while a pair is on show");
+    ASSERT_TRUE(WaitForPick());
+    expectIgnored(1, "a matched card");
+
+    level->SelectPlayCard(2);
+    level->SelectPlayCard(4);  // a miss; pause and resume while it shows
+    Frame();
+    GameState.paused = true;
+    level->PauseLevel();
+    GameState.paused = false;
+    level->ResumeLevel();
+    expectIgnored(6, "after resuming while a miss is on show");
+    expectIgnored(4, "a missed card still face up");
+
+    // The match still plays to its end with every pair found once.
+    int guard = 0;
+    while (!GameState.matchOver && guard++ < 100) {
+        ASSERT_TRUE(WaitForPick());
+        if (GameState.matchOver) break;
+        const int a = level->faceDownCards.front();
+        const int b = *std::find_if(level->faceDownCards.begin(), level->faceDownCards.end(),
+                                    [&](int id) { return id != a && level->cardPairIds[id] == level->cardPairIds[a]; });
+        ASSERT_TRUE(Pick(a, b));
+    }
+    EXPECT_TRUE(GameState.matchOver);
+    EXPECT_EQ(MatchScore.leftCards + MatchScore.rightCards, 8);
+    EXPECT_EQ(level->cardsLeft, 0);
+}
+
+TEST_F(MatchFixture, FaceDownEventsAreIgnoredWithNothingRunning) {
+    Prepare(0, 0);
+    level->BeginGame();
+    ASSERT_TRUE(Pick(2, 4));  // left missed: the right side is on turn
+    ASSERT_TRUE(GameState.rightTurn);
+    GameState.ClearMatchFlags();  // the match was left
+    level->FinishedTurnBacksideAnim();
+    level->FinishedTurnBacksideAnim();
+    EXPECT_TRUE(GameState.rightTurn);
+    EXPECT_EQ(level->backsideAnimEvents, 0);
+    EXPECT_EQ(GameState.roundNumber, 1);
+    level->FinishedTurnInsideAnim();
+    EXPECT_EQ(level->insideAnimEvents, 0);
+}
+
+}  // namespace
+}  // namespace Varnholt::testing_match
