@@ -3,9 +3,11 @@
 // LevelManager.cpp.
 #include <algorithm>
 
+#include "audio/AudioManager.h"
 #include "core/GameState.h"
 #include "core/IGUIManager.h"
 #include "engine/Animator.h"
+#include "engine/Trace.h"
 #include "match/BattleRound.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
@@ -34,7 +36,9 @@ PlayCard* LevelManager::Card(int id) const {
     return cardObjects[id]->GetComponent<PlayCard>();
 }
 
-void LevelManager::Sound(SoundId /*id*/) const {}
+void LevelManager::Sound(SoundId id) const {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
+}
 
 // The finish screen of a decided real match (what the façade's FinishGame opens).
 void LevelManager::FinishMatch() {
@@ -293,6 +297,7 @@ void LevelManager::SelectPlayCard(int id) {
 // ---- Card animation events ----
 
 void LevelManager::FinishedTurnInsideAnim() {
+    Engine::Trace::Record("call", "LevelManager", "FinishedTurnInsideAnim");
     if (!Running()) return;
     const int n = insideAnimEvents;
     insideAnimEvents += 1;
@@ -340,6 +345,7 @@ void LevelManager::FinishedTurnInsideAnim() {
 void LevelManager::FinishedTurnBacksideAnim() {
     // A stray event with neither a match nor the attract mode running would hand the turn
     // over and reopen a pick on a field nobody plays.
+    Engine::Trace::Record("call", "LevelManager", "FinishedTurnBacksideAnim");
     if (!Running()) return;
     backsideAnimEvents += 1;
     if (backsideAnimEvents < 2) return;
@@ -525,6 +531,7 @@ void LevelManager::ResetMatchState() {
     GameState.leftTurn = true;
     GameState.rightTurn = false;
     GameState.awaitingFirstCard = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PrepareSounds();
 
     aiContinue = pairMatched = missPending = false;
     leftMissed = rightMissed = false;
