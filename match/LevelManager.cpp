@@ -349,10 +349,28 @@ Engine::Node& LevelManager::TakeCardFromPool(const Engine::Node& templ) {
 
 void LevelManager::DeactivatePooledObjects() { pools.DeactivateAll(); }
 
-void LevelManager::TrimPool(const Engine::Node& templ, int keep) { pools.Trim(templ, keep); }
+void LevelManager::TrimPool(const Engine::Node& templ, int keep) {
+    pools.Trim(templ, keep);
+    ForgetDestroyedCards();
+}
 
 void LevelManager::CleanPool(const Engine::Node& templ) { pools.Clean(templ); }
 
-void LevelManager::CleanAllPools() { pools.CleanAll(); }
+void LevelManager::CleanAllPools() {
+    pools.CleanAll();
+    ForgetDestroyedCards();
+}
+
+void LevelManager::ForgetDestroyedCards() {
+    // Destroyed cards are freed at the end of the frame; no reference may outlive them.
+    auto forget = [](Engine::Node*& n) {
+        if (n && n->IsDestroyed()) n = nullptr;
+    };
+    for (Engine::Node*& n : cardObjects) forget(n);
+    for (Engine::Node*& n : cellCards) forget(n);
+    forget(lastInstance);
+    forget(pooledCard);
+    forget(dealtCard);
+}
 
 }  // namespace Varnholt

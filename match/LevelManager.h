@@ -208,6 +208,7 @@ public:
     // GetPooledObject with the card's animator running again (a paused match stopped it).
     Engine::Node& TakeCardFromPool(const Engine::Node& templ);
     void DeactivatePooledObjects();
+    // Destroying cards also clears every reference the field keeps to them.
     void TrimPool(const Engine::Node& templ, int keep);
     void CleanPool(const Engine::Node& templ);
     void CleanAllPools();
@@ -244,6 +245,7 @@ private:
     void DealCard(int pairId);
     void PlaceCard(Engine::Node& card);
     static PlayCard* CardOf(Engine::Node& card);
+    void ForgetDestroyedCards();
 
     Engine::NodePool pools;
     Engine::NodePool::Maker makePooled_;  // also records pooledCard

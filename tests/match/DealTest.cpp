@@ -154,7 +154,13 @@ TEST(Deal, PoolGrowsForLargerFieldsAndIsReused) {
 TEST(Deal, TrimmedPoolAppendsAfterTheEmptyEntries) {
     CardField f;
     const Engine::Node& templ = *f.cardTemplate;
+    f.Deal(0);
     f.level->TrimPool(templ, 0);
+    // The destroyed cards are freed at the frame's end: the field keeps no reference to them.
+    for (Engine::Node* n : f.level->cardObjects) EXPECT_EQ(n, nullptr);
+    for (Engine::Node* n : f.level->CellCards()) EXPECT_EQ(n, nullptr);
+    EXPECT_EQ(f.level->lastInstance, nullptr);
+    EXPECT_EQ(f.level->pooledCard, nullptr);
     const auto& list = *f.level->Pools().List(templ);
     EXPECT_TRUE(std::all_of(list.begin(), list.end(), [](Engine::Node* n) { return n == nullptr; }));
     f.scene.RunFrame(Engine::Time::fixedStep, Engine::Time::fixedStep);  // frees the destroyed cards
@@ -313,6 +319,19 @@ TEST(Deal, DrawOrderOfAMixedOddDeal) {
     EXPECT_TRUE(f.level->cardIsAttack[0]);
     EXPECT_TRUE(f.level->cardIsAttack[2]);
     EXPECT_FALSE(f.level->cardIsAttack[4]);
+}
+
+TEST(Deal, TrimKeepsTheCardsBelowItsCount) {
+    CardField f;
+    f.Deal(0);
+    std::vector<Engine::Node*> before(f.level->cardObjects);
+    f.level->TrimPool(*f.cardTemplate, 36);
+    EXPECT_EQ(f.level->cardObjects, before);
+    EXPECT_EQ(f.ActiveCards(), 0);
+    f.level->CleanAllPools();
+    f.scene.RunFrame(Engine::Time::fixedStep, Engine::Time::fixedStep);
+    EXPECT_EQ(f.field->ChildCount(), 0u);
+    for (Engine::Node* n : f.level->cardObjects) EXPECT_EQ(n, nullptr);
 }
 
 TEST(Deal, PreparingAgainReplacesTheArrays) {
