@@ -72,19 +72,21 @@ TEST(PlayCard, TurnCardRepeatsTheLastTurn) {
     EXPECT_FALSE(card.myAnimator->IsTriggerSet(PlayCard::triggerTurnInside));
 }
 
-// A dealt 4x4 field stepped frame by frame, with the calls that reach the LevelManager.
+// A dealt 4x4 field of a running match stepped frame by frame, with the events the cards
+// raise and what of them reaches the LevelManager's event counters.
 class CardTurn : public testing::Test {
 protected:
     void SetUp() override {
         f.Deal(0);
+        GameState.matchRunning = true;  // the LevelManager counts card events only in a match
         Engine::Trace::enabled = true;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) f.scene.RunFrame(Engine::Time::fixedStep, Engine::Time::fixedStep);
     }
-    long Calls(const char* what) const {
+    long Raised(std::string_view event) const {
         return std::count(Engine::Trace::entries.begin(), Engine::Trace::entries.end(),
-                          std::string("call:LevelManager:") + what);
+                          "event:PlayCard:" + std::string(event));
     }
     bool FaceShown(PlayCard& c) const { return c.myCard->Find("face")->ActiveSelf(); }
     bool BackShown(PlayCard& c) const { return c.myCard->Find("back")->ActiveSelf(); }
@@ -105,20 +107,22 @@ TEST_F(CardTurn, EachTurnOfAPickReportsOnceAtItsEnd) {
     card.DeactivateCard();
     card.TurnCardInside();
     Frames(insideFrames - 1);
-    EXPECT_EQ(Calls("FinishedTurnInsideAnim"), 0);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnInside), 0);
     Frames(2);
-    EXPECT_EQ(Calls("FinishedTurnInsideAnim"), 1);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnInside), 1);
+    EXPECT_EQ(f.level->insideAnimEvents, 1);
     Frames(60);  // held face up
-    EXPECT_EQ(Calls("FinishedTurnInsideAnim"), 1);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnInside), 1);
     EXPECT_TRUE(FaceShown(card));
     EXPECT_FALSE(BackShown(card));
 
     card.TurnCardBackside();
     Frames(static_cast<int>(backside / Engine::Time::fixedStep) + 2);
-    EXPECT_EQ(Calls("FinishedTurnBacksideAnim"), 1);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnBackside), 1);
+    EXPECT_EQ(f.level->backsideAnimEvents, 1);
     Frames(60);
-    EXPECT_EQ(Calls("FinishedTurnBacksideAnim"), 1);
-    EXPECT_EQ(Calls("FinishedTurnInsideAnim"), 1);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnBackside), 1);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnInside), 1);
     EXPECT_TRUE(BackShown(card));
     EXPECT_FALSE(FaceShown(card));
 }
@@ -130,8 +134,10 @@ TEST_F(CardTurn, PreviewShowsEveryFaceAndRaisesNoEvent) {
     for (int id = 0; id < 16; ++id) f.CardById(id).TurnCardBacksidePreview();
     Frames(30);
     for (int id = 0; id < 16; ++id) EXPECT_TRUE(BackShown(f.CardById(id))) << id;
-    EXPECT_EQ(Calls("FinishedTurnInsideAnim"), 0);
-    EXPECT_EQ(Calls("FinishedTurnBacksideAnim"), 0);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnInside), 0);
+    EXPECT_EQ(Raised(PlayCard::eventFinishedTurnBackside), 0);
+    EXPECT_EQ(f.level->insideAnimEvents, 0);
+    EXPECT_EQ(f.level->backsideAnimEvents, 0);
 }
 
 TEST_F(CardTurn, PreviewStartsWithinTheFirstSixth) {
