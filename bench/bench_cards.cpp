@@ -28,8 +28,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 using namespace Varnholt;
@@ -57,7 +61,8 @@ void BM_Redeal(benchmark::State& state) {
     Engine::Random::Seed(1);
     const long setupStart = gAllocations.load();
     Field f(static_cast<int>(state.range(0)));
-    state.counters["allocs/setup"] = static_cast<double>(gAllocations.load() - setupStart);  // the counter counts
+    state.counters["allocs/setup"] =
+        static_cast<double>(gAllocations.load() - setupStart);  // the counter counts
     long allocations = 0;
     for (auto _ : state) {
         const long before = gAllocations.load();
@@ -88,7 +93,8 @@ void BM_FrameOfTurningField(benchmark::State& state) {
         f.scene.RunFrame(1.0f / 30, 1.0f / 30);
         allocations += gAllocations.load() - before;
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
 BENCHMARK(BM_FrameOfTurningField);
 }  // namespace

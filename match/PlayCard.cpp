@@ -51,15 +51,21 @@ void PlayCard::InsertBackSprite(const Engine::Sprite* sprite) {
     if (backSideRenderer) backSideRenderer->sprite = sprite;
 }
 
-const Engine::Sprite* PlayCard::GetSpriteName() const { return insideRenderer ? insideRenderer->sprite : nullptr; }
+const Engine::Sprite* PlayCard::GetSpriteName() const {
+    return insideRenderer ? insideRenderer->sprite : nullptr;
+}
 
 void PlayCard::SetWrapActive(bool active) {
     if (wrapCard) wrapCard->SetActive(active);
 }
 
-void PlayCard::EnableCard() { SetWrapActive(true); }
+void PlayCard::EnableCard() {
+    SetWrapActive(true);
+}
 
-void PlayCard::DisableCard() { SetWrapActive(false); }
+void PlayCard::DisableCard() {
+    SetWrapActive(false);
+}
 
 void PlayCard::DisableAndDeactivateCard() {
     SetWrapActive(false);

@@ -116,7 +116,8 @@ Engine::Node& BuildPlayField(Engine::Node& parent) {
     return field;
 }
 
-void Wire(LevelManager& level, Engine::Node& playField, const Engine::Node& cardTemplate, const CardArt& art) {
+void Wire(LevelManager& level, Engine::Node& playField, const Engine::Node& cardTemplate,
+          const CardArt& art) {
     level.playCardParent = &playField;
     level.gridGroup = playField.GetComponent<Engine::GridLayout>();
     level.playCardPrefab = &cardTemplate;

@@ -42,8 +42,9 @@ PlaceholderCardArt::PlaceholderCardArt() {
         auto& pictures = themes_[static_cast<std::size_t>(t)];
         pictures.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
-            pictures.push_back(&atlas_.Add(MakeSprite(std::string(look.name) + "_" + std::to_string(i), pictureSize,
-                                                      Shade(look.base, i), look.tag + std::to_string(i))));
+            pictures.push_back(
+                &atlas_.Add(MakeSprite(std::string(look.name) + "_" + std::to_string(i), pictureSize,
+                                       Shade(look.base, i), look.tag + std::to_string(i))));
     }
     attack_ = &atlas_.Add(MakeSprite("marker_attack", markerSize, {0.90f, 0.10f, 0.10f, 1}, "ATK"));
     defend_ = &atlas_.Add(MakeSprite("marker_defend", markerSize, {0.10f, 0.35f, 0.90f, 1}, "DEF"));

@@ -24,7 +24,7 @@ struct GridDeal {
 };
 
 constexpr GridDeal kGrids[] = {
-    {0, 16, 16, 5, 3, -1}, {1, 24, 25, 7, 5, 12}, {2, 36, 36, 10, 8, -1},
+    {0, 16, 16, 5, 3, -1},   {1, 24, 25, 7, 5, 12},   {2, 36, 36, 10, 8, -1},
     {3, 48, 49, 13, 11, 24}, {4, 64, 64, 17, 15, -1},
 };
 
@@ -61,7 +61,8 @@ TEST(Deal, FieldPerGridAndMode) {
                 const Engine::Sprite* marker = card.outsideRenderer->sprite;
                 attackMarkers += marker == f.art.AttackMarker();
                 defendMarkers += marker == f.art.DefendMarker();
-                const Engine::Sprite* kindMarker = lm.cardIsAttack[i] ? f.art.AttackMarker() : f.art.DefendMarker();
+                const Engine::Sprite* kindMarker =
+                    lm.cardIsAttack[i] ? f.art.AttackMarker() : f.art.DefendMarker();
                 EXPECT_EQ(marker, mode == 1 ? kindMarker : nullptr);
                 if (id % 2 == 1) {
                     PlayCard& mate = f.CardById(id - 1);
@@ -129,7 +130,8 @@ TEST(Deal, PoolGrowsForLargerFieldsAndIsReused) {
     const auto& pools = f.level->Pools();
     ASSERT_EQ(pools.Size(templ), 36u);
     EXPECT_EQ(f.ActiveCards(), 0);
-    for (std::size_t i = 0; i < f.field->ChildCount(); ++i) EXPECT_EQ(CardField::Card(&f.field->Child(i)).myId, -1);
+    for (std::size_t i = 0; i < f.field->ChildCount(); ++i)
+        EXPECT_EQ(CardField::Card(&f.field->Child(i)).myId, -1);
 
     struct Step {
         int gridSize;
@@ -212,7 +214,8 @@ TEST(Deal, HardDealsPicturesOutsideBothLists) {
     bool beyondLists = false;
     for (int i = 0; i < 20 && !beyondLists; ++i) {
         f.Deal(4, 0, 1, 2);
-        for (int id = 0; id < 64; id += 2) beyondLists |= f.Identify(f.CardById(id).GetSpriteName()).second >= 100;
+        for (int id = 0; id < 64; id += 2)
+            beyondLists |= f.Identify(f.CardById(id).GetSpriteName()).second >= 100;
     }
     EXPECT_TRUE(beyondLists);
 }
@@ -286,7 +289,8 @@ TEST(Deal, DrawOrderOfASingleThemeDeal) {
         EXPECT_EQ(f.Identify(card.GetSpriteName()), std::make_pair(1, 2 * p));
         EXPECT_TRUE(card.frontBGRenderer->flipX);
         EXPECT_EQ(card.frontBGRenderer->flipY, id % 2 == 0);
-        EXPECT_EQ(f.level->CellCards()[static_cast<std::size_t>(15 - id)], f.level->cardObjects[static_cast<std::size_t>(id)]);
+        EXPECT_EQ(f.level->CellCards()[static_cast<std::size_t>(15 - id)],
+                  f.level->cardObjects[static_cast<std::size_t>(id)]);
     }
 }
 
@@ -313,7 +317,8 @@ TEST(Deal, DrawOrderOfAMixedOddDeal) {
         EXPECT_EQ(f.Identify(f.CardById(id).GetSpriteName()), std::make_pair(p % 8 + 1, p / 8));
         EXPECT_FALSE(f.CardById(id).frontBGRenderer->flipX);
         const int cell = id < 12 ? id : id + 1;
-        EXPECT_EQ(f.level->CellCards()[static_cast<std::size_t>(cell)], f.level->cardObjects[static_cast<std::size_t>(id)]);
+        EXPECT_EQ(f.level->CellCards()[static_cast<std::size_t>(cell)],
+                  f.level->cardObjects[static_cast<std::size_t>(id)]);
     }
     // Pair kinds of steps 1..12, the first always taken: A A D A D A D A D A D A.
     EXPECT_TRUE(f.level->cardIsAttack[0]);
@@ -340,8 +345,10 @@ TEST(Deal, PreparingAgainReplacesTheArrays) {
     f.level->aiMemory.assign(64, 7);
     f.level->seenPairIds.assign(64, 9);
     f.Deal(4);
-    EXPECT_TRUE(std::all_of(f.level->aiMemory.begin(), f.level->aiMemory.end(), [](int m) { return m == -1; }));
-    EXPECT_TRUE(std::all_of(f.level->seenPairIds.begin(), f.level->seenPairIds.end(), [](int m) { return m == 0; }));
+    EXPECT_TRUE(
+        std::all_of(f.level->aiMemory.begin(), f.level->aiMemory.end(), [](int m) { return m == -1; }));
+    EXPECT_TRUE(
+        std::all_of(f.level->seenPairIds.begin(), f.level->seenPairIds.end(), [](int m) { return m == 0; }));
     EXPECT_EQ(f.ActiveCards(), 64);
 }
 

@@ -38,12 +38,30 @@ struct LookUp {
     bool allowed;
 };
 constexpr LookUp kLookUps[] = {
-    {1, 0, 1, false},   {1, 11, 1, false},  {1, 100, 1, false}, {1, 99, 1, true},  {1, 99, 0, false},
-    {1, 96, 0, true},   {1, 17, 0, true},   {1, 17, 1, false},  {2, 72, 0, true},  {2, 72, 1, false},
-    {8, 89, 1, false},  {8, 86, 1, true},   {3, 99, 1, false},  {1, 105, 2, true}, {8, 200, 2, true},
+    {1, 0, 1, false},
+    {1, 11, 1, false},
+    {1, 100, 1, false},
+    {1, 99, 1, true},
+    {1, 99, 0, false},
+    {1, 96, 0, true},
+    {1, 17, 0, true},
+    {1, 17, 1, false},
+    {2, 72, 0, true},
+    {2, 72, 1, false},
+    {8, 89, 1, false},
+    {8, 86, 1, true},
+    {3, 99, 1, false},
+    {1, 105, 2, true},
+    {8, 200, 2, true},
     // Past a list's end (a picture array longer than its list) and before its start.
-    {1, 110, 0, false}, {1, 127, 1, false}, {1, 128, 1, false}, {1, 100000, 0, false}, {8, 90, 0, false},
-    {1, -1, 1, false},  {0, 1, 0, false},   {9, 1, 1, false},
+    {1, 110, 0, false},
+    {1, 127, 1, false},
+    {1, 128, 1, false},
+    {1, 100000, 0, false},
+    {8, 90, 0, false},
+    {1, -1, 1, false},
+    {0, 1, 0, false},
+    {9, 1, 1, false},
 };
 
 TEST(PictureWhitelist, LookUpsByDifficulty) {

@@ -23,9 +23,25 @@ TEST(PlayCard, GetMyIdFollowsThePickableFlag) {
     };
     const Step kSteps[] = {
         {"fresh", [](PlayCard&) {}, -1},
-        {"dealt", [](PlayCard& c) { c.myId = 7; c.EnableCard(); c.ActivateCard(); }, 7},
-        {"picked", [](PlayCard& c) { c.DeactivateCard(); c.TurnCardInside(); }, -1},
-        {"missed, turned back", [](PlayCard& c) { c.TurnCardBackside(); c.ActivateCard(); }, 7},
+        {"dealt",
+         [](PlayCard& c) {
+             c.myId = 7;
+             c.EnableCard();
+             c.ActivateCard();
+         },
+         7},
+        {"picked",
+         [](PlayCard& c) {
+             c.DeactivateCard();
+             c.TurnCardInside();
+         },
+         -1},
+        {"missed, turned back",
+         [](PlayCard& c) {
+             c.TurnCardBackside();
+             c.ActivateCard();
+         },
+         7},
         {"hidden only", [](PlayCard& c) { c.DisableCard(); }, 7},
         {"matched", [](PlayCard& c) { c.DisableAndDeactivateCard(); }, -1},
     };

@@ -21,8 +21,9 @@ TEST(CardTemplate, CloneOwnsItsLayersAndIsFoundByTag) {
     EXPECT_EQ(node.Tag(), GameConstants::tagPlayCard);
     EXPECT_EQ(card.levelManager, f.level);
     // Every reference points into this clone, not into the template or another card.
-    const Engine::SpriteRenderer* layers[] = {card.frontSideRenderer, card.backSideRenderer, card.insideRenderer,
-                                              card.outsideRenderer, card.frontBGRenderer};
+    const Engine::SpriteRenderer* layers[] = {card.frontSideRenderer, card.backSideRenderer,
+                                              card.insideRenderer, card.outsideRenderer,
+                                              card.frontBGRenderer};
     std::set<const Engine::Node*> owners;
     for (const Engine::SpriteRenderer* r : layers) {
         ASSERT_NE(r, nullptr);
@@ -36,7 +37,8 @@ TEST(CardTemplate, CloneOwnsItsLayersAndIsFoundByTag) {
     EXPECT_EQ(card.wrapCard, node.Find("wrapCard"));
     EXPECT_EQ(card.myCard, node.Find("wrapCard/myCard"));
 
-    Engine::HitBox* hit = Engine::QueryPoint(f.scene.Root(), {node.WorldPosition().x, node.WorldPosition().y});
+    Engine::HitBox* hit =
+        Engine::QueryPoint(f.scene.Root(), {node.WorldPosition().x, node.WorldPosition().y});
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(&hit->GetNode(), &node);
     EXPECT_EQ(CardField::Card(&hit->GetNode()).GetMyId(), 5);
@@ -44,7 +46,8 @@ TEST(CardTemplate, CloneOwnsItsLayersAndIsFoundByTag) {
 
 TEST(CardTemplate, ControllerVocabulary) {
     const Engine::ControllerPtr c = CardScene::BuildController();
-    for (const char* state : {"TurnInside", "TurnBackside", "TurnCardInsidePreview", "TurnCardBacksidePreview"})
+    for (const char* state :
+         {"TurnInside", "TurnBackside", "TurnCardInsidePreview", "TurnCardBacksidePreview"})
         EXPECT_GE(c->StateIndex(state), 0) << state;
     EXPECT_EQ(c->states[static_cast<std::size_t>(c->defaultState)].name, "FaceDown");
     // Only the two turns of a pick raise events, one each at the clip's end.
