@@ -10,6 +10,9 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessBackend.h"
+#ifdef VARNHOLT_HAVE_SDL
+#include "engine/sdl/SdlBackend.h"
+#endif
 #include "scene/CommandLine.h"
 #include "scene/Game.h"
 
@@ -33,10 +36,28 @@ int main(int argc, char** argv) {
     if (folder.empty()) std::fprintf(stderr, "varnholt: no HOME or data folder; saving in the current folder\n");
     Engine::FilePreferences prefs(folder / "prefs.json");
 
+    // The backend before the game, so the game's sounds and sprites go before the device
+    // that plays and draws them.
+    std::unique_ptr<Engine::Backend> backend;
+    if (cl.headless) {
+        backend = std::make_unique<Engine::HeadlessBackend>();
+    } else {
+#ifdef VARNHOLT_HAVE_SDL
+        std::string error;
+        auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions{}, error);
+        if (!sdl) {
+            std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+            return 3;
+        }
+        if (!sdl->Warning().empty()) std::fprintf(stderr, "varnholt: %s\n", sdl->Warning().c_str());
+        backend = std::move(sdl);
+#else
+        std::fprintf(stderr, "varnholt: this build has no desktop window; run with --headless\n");
+        return 3;
+#endif
+    }
     Game game(prefs);
-    // The desktop backend is not built yet: every run is headless for now.
-    Engine::HeadlessBackend backend;
-    Engine::Loop loop(backend, game.GetScene());
+    Engine::Loop loop(*backend, game.GetScene());
     loop.Run(cl.frames);
     game.SaveOnExit();
     return 0;

@@ -1,0 +1,666 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace Engine {
+
+Color PixelImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+PixelRect Letterbox(int w, int h) {
+    if (w <= 0 || h <= 0) return {};
+    // Integer maths so the bars are the same on both sides to the pixel.
+    const long long fitW = static_cast<long long>(h) * kReferenceWidth / kReferenceHeight;
+    PixelRect r;
+    if (fitW <= w) {
+        r.w = static_cast<int>(fitW);
+        r.h = h;
+    } else {
+        r.w = w;
+        r.h = static_cast<int>(static_cast<long long>(w) * kReferenceHeight / kReferenceWidth);
+    }
+    r.x = (w - r.w) / 2;
+    r.y = (h - r.h) / 2;
+    return r;
+}
+
+std::filesystem::path FindFont() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* env = std::getenv("VARNHOLT_FONT"); env && *env) return fs::path(env);
+    constexpr const char* kName = "DejaVuSans.ttf";
+    std::vector<fs::path> folders = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                                     "/usr/share/fonts/TTF", "/usr/local/share/fonts"};
+    if (const char* home = std::getenv("HOME"); home && *home) folders.push_back(fs::path(home) / ".local/share/fonts");
+    for (const fs::path& f : folders)
+        if (fs::is_regular_file(f / kName, ec)) return f / kName;
+    // Last resort: any folder under the system font tree.
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+        for (; !ec && it != end; it.increment(ec))
+            if (it->path().filename() == kName && it->is_regular_file(ec)) return it->path();
+    }
+    return {};
+}
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Heterogeneous look-up of cached text textures by their text, without building a string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+Key KeyFromScancode(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (s - SDL_SCANCODE_1));
+    switch (s) {
+        case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // a phone's back key
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_LEFT: return Key::LeftArrow;
+        case SDL_SCANCODE_RIGHT: return Key::RightArrow;
+        case SDL_SCANCODE_UP: return Key::UpArrow;
+        case SDL_SCANCODE_DOWN: return Key::DownArrow;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
+        case SDL_SCANCODE_RALT: return Key::RightAlt;
+        default: return Key::None;
+    }
+}
+
+bool ButtonFromSdl(Uint8 b, GamepadButton& out) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
+        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
+        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
+        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Select; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStickPress; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStickPress; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
+        default: return false;
+    }
+}
+
+float Axis(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); }
+
+}  // namespace
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_GameController* pad = nullptr;
+    std::filesystem::path fontPath;
+    std::unordered_map<int, TTF_Font*> fonts;  // by pixel size
+    struct CachedText {
+        int px;
+        SDL_Texture* texture;
+        int w, h;
+    };
+    std::unordered_map<std::string, std::vector<CachedText>, TextHash, std::equal_to<>> texts;
+    std::size_t textCount = 0;
+    std::vector<SDL_Texture*> atlases;
+    std::vector<Vec2> atlasSizes;
+    std::unique_ptr<SdlAudio> audio;
+    std::string warning;
+    Uint64 clockStart = 0;
+    double clockScale = 1;
+    int vsync = -1;  // as last applied
+    bool ttfInited = false, imgInited = false, padInited = false;
+
+    // Per-frame scratch, kept to reuse its capacity.
+    struct SpriteDraw {
+        const SpriteRenderer* renderer;
+        Node* node;
+    };
+    std::vector<SpriteDraw> sprites;
+    CameraView view;
+    PixelRect area;
+    float pxPerUnit = 1;
+
+    ~Impl();
+    void Draw(Scene& scene);
+    void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
+                  bool flipY, Color color);
+    void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
+    void DrawLabel(const Affine& world, std::string_view text, Vec2 box, bool flipX, bool flipY, Color color);
+    void DrawText(const Affine& world, const Text& t, float alpha);
+    const CachedText* TextTexture(std::string_view text, int px);
+    TTF_Font* Font(int px);
+    SDL_FPoint ToArea(Vec3 world) const;
+    Vec2 ToReference(float windowX, float windowY) const;
+    float ScreenScale(const Affine& world) const;
+};
+
+SdlBackend::Impl::~Impl() {
+    audio.reset();
+    for (auto& [text, list] : texts)
+        for (auto& t : list) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* t : atlases)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [px, f] : fonts) TTF_CloseFont(f);
+    if (pad) SDL_GameControllerClose(pad);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttfInited) TTF_Quit();
+    // IMG_Quit is left out on purpose: it is not reference-counted, and another backend
+    // of the same process may still load pictures.
+    if (padInited) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    // The font first: a missing file is the user's to fix, before any window flashes up.
+    impl->fontPath = options.font.empty() ? FindFont() : options.font;
+    std::error_code ec;
+    if (impl->fontPath.empty()) {
+        error = "no font found: install Debian's fonts-dejavu-core or set VARNHOLT_FONT to a .ttf file";
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(impl->fontPath, ec)) {
+        error = "font file not found: " + impl->fontPath.string() + " (install fonts-dejavu-core or set VARNHOLT_FONT)";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C reaches us as SDL_QUIT anyway
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as touches
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
+                "; run with --headless to play without one";
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return nullptr;
+    }
+    impl->ttfInited = true;
+    if (TTF_Font* probe = TTF_OpenFont(impl->fontPath.c_str(), 16)) {
+        impl->fonts[16] = probe;
+    } else {
+        error = "cannot read the font " + impl->fontPath.string() + ": " + TTF_GetError();
+        return nullptr;
+    }
+    impl->imgInited = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, options.width), std::max(1, options.height), flags);
+    if (!impl->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless to play without one";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 160, 90);
+    if (!options.software) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    impl->padInited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (options.audio) {
+        impl->audio = SdlAudio::Open(impl->warning);
+    } else {
+        impl->warning = "sound is off";
+    }
+    impl->clockStart = SDL_GetPerformanceCounter();
+    impl->clockScale = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    if (impl_->audio) Audio::SetDevice(impl_->audio.get());
+}
+
+SdlBackend::~SdlBackend() {
+    if (impl_->audio && Audio::Device() == impl_->audio.get()) Audio::SetDevice(nullptr);
+}
+
+double SdlBackend::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - impl_->clockStart) * impl_->clockScale;
+}
+
+bool SdlBackend::HasSound() const { return impl_->audio != nullptr; }
+const std::string& SdlBackend::Warning() const { return impl_->warning; }
+
+void SdlBackend::OutputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(impl_->renderer, &width, &height) != 0) width = height = 0;
+}
+
+PixelRect SdlBackend::GameArea() const {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    return Letterbox(w, h);
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(impl_->window, width, height);
+    SDL_PumpEvents();  // the renderer resizes its output on the size event
+}
+
+Vec2 SdlBackend::Impl::ToReference(float wx, float wy) const {
+    // Window points to output pixels (they differ on high-DPI screens), then to the game area.
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ww <= 0 || wh <= 0) return {};
+    const PixelRect a = Letterbox(ow, oh);
+    if (a.w <= 0 || a.h <= 0) return {};
+    const float px = wx * static_cast<float>(ow) / static_cast<float>(ww);
+    const float py = wy * static_cast<float>(oh) / static_cast<float>(wh);
+    return {(px - static_cast<float>(a.x)) / static_cast<float>(a.w) * kReferenceWidth,
+            (1.0f - (py - static_cast<float>(a.y)) / static_cast<float>(a.h)) * kReferenceHeight};
+}
+
+void SdlBackend::Pump(Scene& scene) {
+    Input::BeginFrame();
+    Impl& m = *impl_;
+    auto handle = [&](const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (focused != Application::focused) {
+                        Application::focused = focused;
+                        scene.BroadcastFocus(focused);
+                    }
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::TouchDown(Input::kMouseFinger, m.ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::TouchUp(Input::kMouseFinger, m.ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::TouchMove(Input::kMouseFinger, m.ToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(m.window, &ww, &wh);
+                const Vec2 p = m.ToReference(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                // Finger ids are device-wide 64-bit numbers; keep them clear of the mouse's.
+                const int finger = static_cast<int>(e.tfinger.fingerId & 0x3fffffff) % Input::kMouseFinger;
+                if (e.type == SDL_FINGERDOWN) Input::TouchDown(finger, p);
+                else if (e.type == SDL_FINGERMOTION) Input::TouchMove(finger, p);
+                else Input::TouchUp(finger, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const Key k = KeyFromScancode(e.key.keysym.scancode);
+                if (k == Key::None) break;
+                if (e.type == SDL_KEYDOWN) Input::KeyDown(k);
+                else Input::KeyUp(k);
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!m.pad && m.padInited) {
+                    m.pad = SDL_GameControllerOpen(e.cdevice.which);
+                    if (m.pad) Input::SetGamepadConnected(true);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (m.pad && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m.pad)) == e.cdevice.which) {
+                    SDL_GameControllerClose(m.pad);
+                    m.pad = nullptr;
+                    Input::SetGamepadConnected(false);
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                GamepadButton b;
+                if (!ButtonFromSdl(e.cbutton.button, b)) break;
+                if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::ButtonDown(b);
+                else Input::ButtonUp(b);
+                break;
+            }
+            case SDL_CONTROLLERAXISMOTION: {
+                const float v = Axis(e.caxis.value);
+                GamepadState& g = Input::gamepad;
+                switch (e.caxis.axis) {
+                    case SDL_CONTROLLER_AXIS_LEFTX: g.leftStick.x = v; break;
+                    case SDL_CONTROLLER_AXIS_LEFTY: g.leftStick.y = -v; break;  // SDL's y points down
+                    case SDL_CONTROLLER_AXIS_RIGHTX: g.rightStick.x = v; break;
+                    case SDL_CONTROLLER_AXIS_RIGHTY: g.rightStick.y = -v; break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g.leftTrigger = std::max(0.0f, v); break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g.rightTrigger = std::max(0.0f, v); break;
+                    default: break;
+                }
+                break;
+            }
+            default: break;
+        }
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    // A game that must not run in the background sleeps until it has the focus again; the
+    // sound holds still meanwhile.
+    if (!Application::focused && !Application::runInBackground && !Application::quitRequested) {
+        if (m.audio) m.audio->Hold(true);
+        while (!Application::focused && !Application::quitRequested)
+            if (SDL_WaitEventTimeout(&e, 250)) handle(e);
+        if (m.audio) m.audio->Hold(false);
+    }
+}
+
+void SdlBackend::Present(Scene& scene) {
+    Impl& m = *impl_;
+    if (m.vsync != Application::vSyncCount) {
+        m.vsync = Application::vSyncCount;
+        SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
+    }
+    m.Draw(scene);
+    SDL_RenderPresent(m.renderer);
+    if (m.audio) m.audio->Update();
+}
+
+void SdlBackend::WaitUntil(double deadline) {
+    // Sleep most of the way, then yield in short steps: SDL_Delay alone overshoots by a
+    // scheduler tick, which at 30 frames per second would show as uneven frames.
+    for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
+        if (left > 0.003) SDL_Delay(static_cast<Uint32>((left - 0.002) * 1000));
+        else SDL_Delay(0);
+    }
+}
+
+PixelImage SdlBackend::Capture(Scene& scene) {
+    Impl& m = *impl_;
+    m.Draw(scene);
+    PixelImage img;
+    OutputSize(img.width, img.height);
+    if (img.width <= 0 || img.height <= 0) return {};
+    img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    SDL_RenderSetViewport(m.renderer, nullptr);
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), img.width * 4) != 0) {
+        std::fprintf(stderr, "varnholt: cannot read the frame back: %s\n", SDL_GetError());
+        return {};
+    }
+    return img;
+}
+
+bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& path, std::string& error) {
+    if (image.width <= 0 || image.height <= 0) {
+        error = "empty image";
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) error = std::string("cannot write ") + path.string() + ": " + IMG_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
+    Impl& m = *impl_;
+    if (atlas < 0 || atlas > 4096) {
+        error = "atlas index out of range: " + std::to_string(atlas);
+        return false;
+    }
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        error = "cannot read the picture " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m.renderer, s);
+    const Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+    if (!t) {
+        error = "cannot upload the picture " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const auto i = static_cast<std::size_t>(atlas);
+    if (m.atlases.size() <= i) {
+        m.atlases.resize(i + 1, nullptr);
+        m.atlasSizes.resize(i + 1);
+    }
+    if (m.atlases[i]) SDL_DestroyTexture(m.atlases[i]);
+    m.atlases[i] = t;
+    m.atlasSizes[i] = size;
+    return true;
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+SDL_FPoint SdlBackend::Impl::ToArea(Vec3 w) const {
+    const Vec2 s = view.WorldToScreen({w.x, w.y});
+    const float k = static_cast<float>(area.w) / kReferenceWidth;
+    return {s.x * k, (kReferenceHeight - s.y) * k};
+}
+
+float SdlBackend::Impl::ScreenScale(const Affine& world) const {
+    const Vec3 up = world.ApplyLinear({0, 1, 0});
+    return std::sqrt(up.x * up.x + up.y * up.y) * pxPerUnit;
+}
+
+void SdlBackend::Impl::Draw(Scene& scene) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    area = Letterbox(ow, oh);
+    view = FindView(scene.Root());
+    pxPerUnit = static_cast<float>(area.h) / (2 * view.halfHeight);
+
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer);
+    const SDL_Rect vp{area.x, area.y, area.w, area.h};
+    SDL_RenderSetViewport(renderer, &vp);
+    const SDL_Rect clip{0, 0, area.w, area.h};
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
+    SDL_RenderFillRect(renderer, nullptr);
+
+    sprites.clear();
+    scene.Root().Walk(
+        [this](Node& n) {
+            const auto* r = n.GetComponent<SpriteRenderer>();
+            if (r && r->enabled && r->sprite) sprites.push_back({r, &n});
+        },
+        true);
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const SpriteDraw& a, const SpriteDraw& b) { return a.renderer->sortingOrder < b.renderer->sortingOrder; });
+    for (const SpriteDraw& d : sprites)
+        DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
+                   d.renderer->flipY, d.renderer->color);
+
+    scene.Root().Walk(
+        [this](Node& n) {
+            const auto* img = n.GetComponent<Image>();
+            const auto* txt = n.GetComponent<Text>();
+            if (!(img && img->enabled) && !(txt && txt->enabled)) return;
+            const float alpha = CanvasAlpha(n);
+            if (alpha <= 0) return;
+            const Affine w = n.WorldTransform();
+            if (img && img->enabled) {
+                Color c = img->color;
+                c.a *= alpha;
+                if (img->sprite) DrawSprite(w, *img->sprite, img->size, false, false, c);
+                else DrawQuad(w, img->size, {}, nullptr, {}, false, false, c);
+            }
+            if (txt && txt->enabled && !txt->text.empty()) DrawText(w, *txt, alpha);
+        },
+        true);
+}
+
+void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv,
+                                bool flipX, bool flipY, Color color) {
+    if (color.a <= 0) return;
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;  // v0 is the top row
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const SDL_Color c = ToSdl(color);
+    SDL_Vertex v[4] = {
+        {ToArea(world.Apply({offset.x - hx, offset.y + hy, 0})), c, {u0, v0}},
+        {ToArea(world.Apply({offset.x + hx, offset.y + hy, 0})), c, {u1, v0}},
+        {ToArea(world.Apply({offset.x + hx, offset.y - hy, 0})), c, {u1, v1}},
+        {ToArea(world.Apply({offset.x - hx, offset.y - hy, 0})), c, {u0, v1}},
+    };
+    // A mirrored transform (a turn about Y) reverses the winding; keep the screen winding
+    // the same and let the texture coordinates carry the mirror, which every renderer,
+    // the software one's quad fast path included, draws the same way.
+    const float det = (v[1].position.x - v[0].position.x) * (v[3].position.y - v[0].position.y) -
+                      (v[1].position.y - v[0].position.y) * (v[3].position.x - v[0].position.x);
+    if (det < 0) {
+        std::swap(v[0], v[1]);
+        std::swap(v[2], v[3]);
+    }
+    static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, tex, v, 4, kIdx, 6);
+}
+
+void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY,
+                                  Color tint) {
+    const auto a = static_cast<std::size_t>(s.atlas);
+    if (s.atlas >= 0 && a < atlases.size() && atlases[a]) {
+        const Vec2 as = atlasSizes[a];
+        SDL_FRect uv{0, 0, 1, 1};
+        if (s.region.w > 0 && s.region.h > 0 && as.x > 0 && as.y > 0)  // regions count y up from the bottom
+            uv = {s.region.x / as.x, 1 - (s.region.y + s.region.h) / as.y, s.region.w / as.x, s.region.h / as.y};
+        DrawQuad(world, size, {}, atlases[a], uv, flipX, flipY, tint);
+        return;
+    }
+    const Color fill = Mul(s.fill, tint);
+    DrawQuad(world, size, {}, nullptr, {}, flipX, flipY, fill);
+    if (!s.label.empty()) {
+        // Dark text on light fills, light on dark, at the sprite's own alpha.
+        const float lum = 0.299f * s.fill.r + 0.587f * s.fill.g + 0.114f * s.fill.b;
+        const Color ink = lum > 0.55f ? Color{0.08f, 0.08f, 0.1f, fill.a} : Color{1, 1, 1, fill.a};
+        DrawLabel(world, s.label, size, flipX, flipY, ink);
+    }
+}
+
+void SdlBackend::Impl::DrawLabel(const Affine& world, std::string_view text, Vec2 box, bool flipX, bool flipY,
+                                 Color color) {
+    const float scale = ScreenScale(world);
+    const float lineH = std::min(box.y * 0.45f, box.x * 0.6f);  // world units
+    const int px = std::clamp(static_cast<int>(std::ceil(lineH * scale / 4.0f)) * 4, 8, 256);
+    const CachedText* t = TextTexture(text, px);
+    if (!t || t->h <= 0) return;
+    float h = lineH;
+    float w = h * static_cast<float>(t->w) / static_cast<float>(t->h);
+    if (w > box.x * 0.9f) {  // long labels shrink to fit the width
+        h *= box.x * 0.9f / w;
+        w = box.x * 0.9f;
+    }
+    DrawQuad(world, {w, h}, {}, t->texture, {0, 0, 1, 1}, flipX, flipY, color);
+}
+
+void SdlBackend::Impl::DrawText(const Affine& world, const Text& t, float alpha) {
+    const float scale = ScreenScale(world);
+    const int px = std::clamp(static_cast<int>(std::ceil(t.fontSize * scale / 4.0f)) * 4, 8, 256);
+    const CachedText* tex = TextTexture(t.text, px);
+    if (!tex || tex->h <= 0) return;
+    const float h = t.fontSize;
+    const float w = h * static_cast<float>(tex->w) / static_cast<float>(tex->h);
+    const float x = t.align == Text::Align::Left ? w * 0.5f : t.align == Text::Align::Right ? -w * 0.5f : 0;
+    Color c = t.color;
+    c.a *= alpha;
+    DrawQuad(world, {w, h}, {x, 0}, tex->texture, {0, 0, 1, 1}, false, false, c);
+}
+
+TTF_Font* SdlBackend::Impl::Font(int px) {
+    if (auto it = fonts.find(px); it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath.c_str(), px);
+    if (!f) {
+        std::fprintf(stderr, "varnholt: cannot open the font at %d px: %s\n", px, TTF_GetError());
+        return nullptr;
+    }
+    fonts[px] = f;
+    return f;
+}
+
+const SdlBackend::Impl::CachedText* SdlBackend::Impl::TextTexture(std::string_view text, int px) {
+    auto it = texts.find(text);
+    if (it != texts.end())
+        for (const CachedText& c : it->second)
+            if (c.px == px) return &c;
+    // Texts are few (labels, numbers, menu lines); a window resized many times could pile up
+    // sizes, so the cache starts over past a bound.
+    if (textCount > 768) {
+        for (auto& [s, list] : texts)
+            for (auto& c : list) SDL_DestroyTexture(c.texture);
+        texts.clear();
+        textCount = 0;
+        it = texts.end();
+    }
+    TTF_Font* font = Font(px);
+    if (!font) return nullptr;
+    const std::string s(text);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surf);
+    const int w = surf->w, h = surf->h;
+    SDL_FreeSurface(surf);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (it == texts.end()) it = texts.emplace(s, std::vector<CachedText>{}).first;
+    it->second.push_back({px, tex, w, h});
+    ++textCount;
+    return &it->second.back();
+}
+
+}  // namespace Engine

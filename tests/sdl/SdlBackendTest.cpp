@@ -1,0 +1,450 @@
+// The desktop backend on SDL's offscreen video and dummy audio drivers: what a frame shows
+// (sorting order, flips, tints, alpha, UI after the world, canvas-group fades, text), the
+// letterbox at other aspects, the events it feeds into the engine, the frame limiter and
+// the sound it mixes. Frames are small and written under the build folder to look at.
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace Engine {
+namespace {
+
+// The backend's own background behind the world, and the bars.
+const Color kBackground{24 / 255.0f, 26 / 255.0f, 34 / 255.0f, 1};
+const Color kBlack{0, 0, 0, 1};
+
+bool Near(Color a, Color b, float tol = 0.03f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+std::string Describe(Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+Sprite Art(std::string name, Vec2 size, Color fill, std::string label = {}) {
+    Sprite s;
+    s.name = std::move(name);
+    s.size = size;
+    s.fill = fill;
+    s.label = std::move(label);
+    return s;
+}
+
+class SdlBackendTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void Open(int w = 320, int h = 180, bool audio = false) {
+        SdlOptions o;
+        o.width = w;
+        o.height = h;
+        o.hidden = true;
+        o.software = true;
+        o.audio = audio;
+        std::string error;
+        backend = SdlBackend::Create(o, error);
+        ASSERT_NE(backend, nullptr) << error;
+    }
+    // The pixel of a world point in the last capture.
+    Color At(const PixelImage& img, Vec2 world) const {
+        const PixelRect a = backend->GameArea();
+        const Vec2 s = CameraView{}.WorldToScreen(world);
+        const int x = a.x + static_cast<int>(s.x / kReferenceWidth * a.w);
+        const int y = a.y + static_cast<int>((1 - s.y / kReferenceHeight) * a.h);
+        return img.At(x, y);
+    }
+    PixelImage Shot(const std::string& name) {
+        PixelImage img = backend->Capture(scene);
+        std::string error;
+        EXPECT_TRUE(SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + name + ".png", error)) << error;
+        return img;
+    }
+    Node& AddSprite(const Sprite& s, Vec3 at, int order = 0, Node* parent = nullptr) {
+        Node& n = (parent ? *parent : scene.Root()).AddChild(s.name);
+        n.localPosition = at;
+        auto& r = n.AddComponent<SpriteRenderer>();
+        r.sprite = &s;
+        r.sortingOrder = order;
+        return n;
+    }
+
+    std::unique_ptr<SdlBackend> backend;
+    Scene scene;
+    SpriteAtlas atlas{"test"};
+};
+
+TEST(LetterboxTest, FitsTheReferenceAspectCentred) {
+    const struct {
+        int w, h;
+        PixelRect r;
+    } cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},     // the reference aspect fills
+        {800, 600, {0, 75, 800, 450}},      // 4:3: bars above and below
+        {2560, 1080, {320, 0, 1920, 1080}}, // 21:9: bars left and right
+        {3840, 2160, {0, 0, 3840, 2160}},   // a high-density output of a 1920 x 1080 window
+        {0, 100, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Letterbox(c.w, c.h), c.r) << c.w << "x" << c.h;
+}
+
+TEST_F(SdlBackendTest, WorldSpritesDrawInSortingOrderWithTintAndAlpha) {
+    Open();
+    const Sprite& red = atlas.Add(Art("red", {4, 4}, {1, 0, 0, 1}));
+    const Sprite& blue = atlas.Add(Art("blue", {2, 2}, {0, 0, 1, 1}));
+    const Sprite& white = atlas.Add(Art("white", {2, 2}, {1, 1, 1, 1}));
+    // Blue comes first in the tree but has the higher order: it lies on top.
+    AddSprite(blue, {0, 0, 0}, 5);
+    AddSprite(red, {0, 0, 0}, 1);
+    // Same order: the later node draws on top.
+    AddSprite(red, {-6, 0, 0}, 2);
+    AddSprite(blue, {-6, 0, 0}, 2);
+    // Tinted, and half transparent over the background.
+    AddSprite(white, {6, 2, 0}).GetComponent<SpriteRenderer>()->color = {0, 1, 0, 1};
+    AddSprite(white, {6, -2, 0}).GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+    Node& hidden = AddSprite(white, {0, 4, 0}, 9);
+    hidden.SetActive(false);
+
+    const PixelImage img = Shot("sprites");
+    ASSERT_EQ(img.width, 320);
+    const struct {
+        const char* what;
+        Vec2 at;
+        Color want;
+    } cases[] = {
+        {"higher order on top", {0, 0}, {0, 0, 1, 1}},
+        {"lower order shows around it", {1.5f, 1.5f}, {1, 0, 0, 1}},
+        {"later in tree on top at equal order", {-6, 0}, {0, 0, 1, 1}},
+        {"tint multiplies the fill", {6, 2}, {0, 1, 0, 1}},
+        {"alpha blends over the background", {6, -2}, Lerp(kBackground, Color{1, 1, 1, 1}, 0.5f)},
+        {"inactive nodes draw nothing", {0, 4}, kBackground},
+        {"empty world shows the background", {-9, -5}, kBackground},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
+}
+
+TEST_F(SdlBackendTest, AtlasSpritesAndFlipsAndMirroredTransforms) {
+    Open();
+    // A 2 x 1 atlas: green on the left, blue on the right.
+    const std::string file = std::string(VARNHOLT_FRAMES_DIR) + "/atlas.png";
+    PixelImage pic{2, 1, {0, 255, 0, 255, 0, 0, 255, 255}};
+    std::string error;
+    ASSERT_TRUE(SdlBackend::SavePng(pic, file, error)) << error;
+    ASSERT_TRUE(backend->LoadAtlas(3, file, error)) << error;
+    EXPECT_FALSE(backend->LoadAtlas(4, std::string(VARNHOLT_FRAMES_DIR) + "/missing.png", error));
+    EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
+
+    Sprite pictured = Art("pic", {4, 2}, {});
+    pictured.atlas = 3;
+    pictured.region = {0, 0, 2, 1};
+    const Sprite& s = atlas.Add(pictured);
+    AddSprite(s, {-6, 0, 0});
+    AddSprite(s, {0, 0, 0}).GetComponent<SpriteRenderer>()->flipX = true;
+    AddSprite(s, {6, 0, 0}).localEuler = {0, 180, 0};  // a fighter turned round
+    const PixelImage img = Shot("atlas");
+    const struct {
+        const char* what;
+        Vec2 at;
+        Color want;
+    } cases[] = {
+        {"plain left half", {-7.5f, 0}, {0, 1, 0, 1}},
+        {"plain right half", {-4.5f, 0}, {0, 0, 1, 1}},
+        {"flipX left half", {-1.5f, 0}, {0, 0, 1, 1}},
+        {"flipX right half", {1.5f, 0}, {0, 1, 0, 1}},
+        {"turned about Y mirrors", {4.5f, 0}, {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
+}
+
+TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {
+    Open();
+    const Sprite& red = atlas.Add(Art("red", {20, 12}, {1, 0, 0, 1}));
+    AddSprite(red, {0, 0, 0}, 1000);  // even the highest order lies below the UI
+    Node& canvas = scene.Root().AddChild("Canvas");
+    auto& outer = canvas.AddComponent<CanvasGroup>();
+    Node& panel = canvas.AddChild("Panel");
+    panel.localPosition = {-4, 0, 0};
+    auto& inner = panel.AddComponent<CanvasGroup>();
+    auto& img = panel.AddComponent<Image>();
+    img.size = {4, 4};
+    img.color = {0, 0, 1, 1};
+    Node& other = canvas.AddChild("Other");
+    other.localPosition = {4, 0, 0};
+    auto& img2 = other.AddComponent<Image>();
+    img2.size = {4, 4};
+    img2.color = {0, 1, 0, 1};
+
+    const struct {
+        float outer, inner;
+        Color left, right;
+    } cases[] = {
+        {1, 1, {0, 0, 1, 1}, {0, 1, 0, 1}},
+        {1, 0, {1, 0, 0, 1}, {0, 1, 0, 1}},                                     // the inner group hides its own
+        {0.5f, 1, {0.5f, 0, 0.5f, 1}, {0.5f, 0.5f, 0, 1}},                      // the outer fades both
+        {0.5f, 0.5f, Lerp(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, 0.25f), {0.5f, 0.5f, 0, 1}},  // alphas multiply
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        outer.alpha = c.outer;
+        inner.alpha = c.inner;
+        const PixelImage shot = Shot("canvas-" + std::to_string(i++));
+        EXPECT_TRUE(Near(At(shot, {-4, 0}), c.left)) << c.outer << " " << c.inner << ": " << Describe(At(shot, {-4, 0}));
+        EXPECT_TRUE(Near(At(shot, {4, 0}), c.right)) << c.outer << " " << c.inner << ": " << Describe(At(shot, {4, 0}));
+    }
+}
+
+// Counts pixels in a world rectangle that are far from a colour.
+int CountUnlike(const PixelImage& img, const SdlBackend& b, Rect world, Color unlike) {
+    const PixelRect a = b.GameArea();
+    const CameraView v;
+    const Vec2 lo = v.WorldToScreen({world.x, world.y + world.h});
+    const Vec2 hi = v.WorldToScreen({world.x + world.w, world.y});
+    int n = 0;
+    for (int y = a.y + static_cast<int>((1 - lo.y / kReferenceHeight) * a.h); y < a.y + static_cast<int>((1 - hi.y / kReferenceHeight) * a.h); ++y)
+        for (int x = a.x + static_cast<int>(lo.x / kReferenceWidth * a.w); x < a.x + static_cast<int>(hi.x / kReferenceWidth * a.w); ++x)
+            if (!Near(img.At(x, y), unlike, 0.15f)) ++n;
+    return n;
+}
+
+TEST_F(SdlBackendTest, LabelsAndTextsAreDrawn) {
+    Open(640, 360);
+    const Sprite& plain = atlas.Add(Art("card", {3, 3}, {0.9f, 0.9f, 0.9f, 1}));
+    const Sprite& labelled = atlas.Add(Art("card7", {3, 3}, {0.9f, 0.9f, 0.9f, 1}, "17"));
+    AddSprite(plain, {-5, 2, 0});
+    AddSprite(labelled, {5, 2, 0});
+    Node& t = scene.Root().AddChild("Title");
+    t.localPosition = {0, -3, 0};
+    auto& text = t.AddComponent<Text>();
+    text.text = "Varnholt";
+    text.fontSize = 1.2f;
+    const PixelImage img = Shot("text");
+    const Color card{0.9f, 0.9f, 0.9f, 1};
+    EXPECT_EQ(CountUnlike(img, *backend, {-6, 1, 2, 2}, card), 0);
+    EXPECT_GT(CountUnlike(img, *backend, {4, 1, 2, 2}, card), 20) << "the label shows on the card";
+    EXPECT_GT(CountUnlike(img, *backend, {-3, -3.5f, 6, 1}, kBackground), 100) << "the text shows";
+    text.text.clear();
+    EXPECT_EQ(CountUnlike(backend->Capture(scene), *backend, {-3, -3.5f, 6, 1}, kBackground), 0);
+}
+
+TEST_F(SdlBackendTest, OtherAspectsLetterboxAndKeepTheWorldInside) {
+    const struct {
+        const char* name;
+        int w, h;
+        bool barsAboveBelow;
+    } cases[] = {{"letterbox-4x3", 320, 240, true}, {"letterbox-21x9", 420, 180, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.w, c.h);
+        Scene local;
+        const Sprite& edge = atlas.Add(Art("edge", {1, 1}, {1, 1, 0, 1}));
+        for (Vec3 at : {Vec3{-9.5f, 5.1f, 0}, Vec3{9.5f, -5.1f, 0}}) {
+            Node& n = local.Root().AddChild("edge");
+            n.localPosition = at;
+            n.AddComponent<SpriteRenderer>().sprite = &edge;
+        }
+        const PixelImage img = backend->Capture(local);
+        std::string error;
+        ASSERT_TRUE(SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + c.name + ".png", error));
+        const PixelRect a = backend->GameArea();
+        EXPECT_NEAR(static_cast<double>(a.w) / a.h, 16.0 / 9.0, 0.02);
+        if (c.barsAboveBelow) {
+            EXPECT_GT(a.y, 0);
+            EXPECT_TRUE(Near(img.At(c.w / 2, a.y / 2), kBlack));
+            EXPECT_TRUE(Near(img.At(c.w / 2, a.y + a.h + a.y / 2), kBlack));
+        } else {
+            EXPECT_GT(a.x, 0);
+            EXPECT_TRUE(Near(img.At(a.x / 2, c.h / 2), kBlack));
+            EXPECT_TRUE(Near(img.At(a.x + a.w + a.x / 2, c.h / 2), kBlack));
+        }
+        EXPECT_TRUE(Near(At(img, {-9.5f, 5.1f}), {1, 1, 0, 1})) << "top-left corner of the view inside the area";
+        EXPECT_TRUE(Near(At(img, {9.5f, -5.1f}), {1, 1, 0, 1})) << "bottom-right corner of the view inside";
+        EXPECT_TRUE(Near(At(img, {0, 0}), kBackground));
+    }
+}
+
+TEST_F(SdlBackendTest, ResizingTheWindowMovesTheGameArea) {
+    Open(320, 180);
+    EXPECT_EQ(backend->GameArea(), (PixelRect{0, 0, 320, 180}));
+    backend->SetWindowSize(200, 200);
+    backend->Pump(scene);
+    const PixelImage img = backend->Capture(scene);
+    EXPECT_EQ(img.width, 200);
+    EXPECT_EQ(backend->GameArea(), (PixelRect{0, 44, 200, 112}));
+}
+
+// Events as SDL delivers them become the engine's input, focus and quit.
+class FocusProbe : public Cloneable<FocusProbe> {
+public:
+    std::vector<bool> seen;
+    void OnApplicationFocus(bool f) override { seen.push_back(f); }
+};
+
+TEST_F(SdlBackendTest, EventsReachInputFocusAndQuit) {
+    Open(640, 360);
+    auto& probe = scene.Root().AddChild("probe").AddComponent<FocusProbe>();
+    scene.Start();
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 320;  // the window's centre
+    e.button.y = 180;
+    push(e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    push(e);
+    backend->Pump(scene);
+    EXPECT_EQ(Input::primaryTouch.phase, TouchPhase::Began);
+    EXPECT_NEAR(Input::primaryTouch.position.x, 960, 1);
+    EXPECT_NEAR(Input::primaryTouch.position.y, 540, 1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 0;  // top left corner: reference (0, 1080)
+    e.motion.y = 0;
+    push(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    push(e);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+    backend->Pump(scene);
+    EXPECT_EQ(Input::primaryTouch.phase, TouchPhase::Ended);
+    EXPECT_NEAR(Input::primaryTouch.position.y, 1080, 1);
+    EXPECT_FALSE(Application::focused);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(e);
+    e = {};
+    e.type = SDL_QUIT;
+    push(e);
+    backend->Pump(scene);
+    EXPECT_TRUE(Application::focused);
+    EXPECT_EQ(probe.seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(SdlBackendTest, LimiterHoldsTheFrameRate) {
+    Open();
+    Application::targetFrameRate = 30;
+    Loop loop(*backend, scene);
+    const double start = backend->Now();
+    for (int i = 0; i < 4; ++i) loop.Frame();
+    // Four frames take at least four budgets; the loop waits out the last one too.
+    EXPECT_GE(backend->Now() - start, 4.0 / 30 - 0.002);
+}
+
+TEST_F(SdlBackendTest, MissingFontIsAClearError) {
+    SdlOptions o;
+    o.hidden = true;
+    o.font = "/nonexistent/NoSuchFont.ttf";
+    std::string error;
+    EXPECT_EQ(SdlBackend::Create(o, error), nullptr);
+    EXPECT_NE(error.find("NoSuchFont.ttf"), std::string::npos) << error;
+    EXPECT_FALSE(FindFont().empty()) << "fonts-dejavu-core is a build dependency";
+}
+
+// The mixer, driven directly while the device is held so the test owns the voice table.
+class SdlAudioTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        Open(160, 90, true);
+        ASSERT_TRUE(backend->HasSound()) << backend->Warning();
+        audio = dynamic_cast<SdlAudio*>(Audio::Device());
+        ASSERT_NE(audio, nullptr);
+        audio->Hold(true);
+        group = &mixer.AddGroup("SFX", mixer.Master(), "sfxVol");
+        source = &scene.Root().AddChild("src").AddComponent<AudioSource>();
+        source->outputAudioMixerGroup = group;
+        source->clip = &clip;
+    }
+    // Peak level of each channel over the next n frames.
+    std::pair<float, float> Peaks(int frames) {
+        std::vector<float> buf(static_cast<std::size_t>(frames) * 2);
+        audio->Mix(buf.data(), frames);
+        float l = 0, r = 0;
+        for (int i = 0; i < frames; ++i) {
+            l = std::max(l, std::fabs(buf[i * 2]));
+            r = std::max(r, std::fabs(buf[i * 2 + 1]));
+        }
+        return {l, r};
+    }
+
+    SdlAudio* audio = nullptr;
+    AudioMixer mixer;
+    AudioMixerGroup* group = nullptr;
+    AudioSource* source = nullptr;
+    AudioClip clip{"beep", 0.5f, "", {Tone::Wave::Square, 440, 440, 1.0f}};
+};
+
+TEST_F(SdlAudioTest, GainsAndPanShapeTheMix) {
+    clip.length = 100;  // long enough that the tone's decay does not show
+    const struct {
+        float db, pan;
+        float left, right;  // expected peaks, square wave at level 0.6
+    } cases[] = {
+        {0, 0, 0.6f, 0.6f},
+        {-6.0206f, 0, 0.3f, 0.3f},
+        {0, -1, 0.6f, 0},
+        {0, 0.5f, 0.3f, 0.6f},
+        {-80, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        mixer.SetFloat("sfxVol", c.db);
+        source->panStereo = c.pan;
+        source->Play();
+        audio->Update();
+        Peaks(2048);  // past the gain ramp
+        const auto [l, r] = Peaks(512);
+        EXPECT_NEAR(l, c.left, 0.02f) << c.db << " dB pan " << c.pan;
+        EXPECT_NEAR(r, c.right, 0.02f) << c.db << " dB pan " << c.pan;
+        source->Stop();
+        audio->Update();
+        Peaks(2048);
+    }
+}
+
+TEST_F(SdlAudioTest, PauseLoopAndEndOfClip) {
+    const int rate = audio->SampleRate();
+    source->Play();
+    audio->Update();
+    EXPECT_GT(Peaks(rate / 10).first, 0.1f);
+    source->Pause();
+    audio->Update();
+    Peaks(rate / 50);  // fades out within milliseconds
+    EXPECT_EQ(Peaks(256).first, 0);
+    EXPECT_EQ(audio->PlayingCount(), 0u);
+    source->UnPause();
+    audio->Update();
+    EXPECT_GT(Peaks(rate / 10).first, 0.05f);
+    Peaks(rate);  // past the clip's end: it stops by itself
+    EXPECT_EQ(Peaks(256).first, 0);
+    // A looping voice plays on past its length.
+    source->loop = true;
+    source->Play();
+    audio->Update();
+    Peaks(rate);
+    EXPECT_GT(Peaks(rate / 10).first, 0.05f);
+}
+
+}  // namespace
+}  // namespace Engine
