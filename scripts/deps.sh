@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     g++ make cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
     libssl-dev openssl
     nlohmann-json3-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
