@@ -48,25 +48,37 @@ void GameManager::OnApplicationFocus(bool focused) {
 
 // ---- Match set-up and play ----
 
-void GameManager::PrepareGame(bool demo) { levelManager_->PrepareLevel(demo); }
-void GameManager::PreparePlayers(bool demo) { levelManager_->PreparePlayers(demo); }
-void GameManager::ChangeBG(int battlegroundChoice) { levelManager_->ChangeBG(battlegroundChoice); }
+void GameManager::PrepareGame(bool demo) {
+    levelManager_->PrepareLevel(demo);
+}
+void GameManager::PreparePlayers(bool demo) {
+    levelManager_->PreparePlayers(demo);
+}
+void GameManager::ChangeBG(int battlegroundChoice) {
+    levelManager_->ChangeBG(battlegroundChoice);
+}
 
 void GameManager::SetTurnArrowParams(float ignored, float from, float to) {
     levelManager_->SetTurnArrowParams(ignored, from, to);
 }
 
 void GameManager::BeginGame() {
-    if (GameState.previewTime <= 0) levelManager_->BeginGame();
-    else levelManager_->BeginGameWithPreview();
+    if (GameState.previewTime <= 0)
+        levelManager_->BeginGame();
+    else
+        levelManager_->BeginGameWithPreview();
 }
 
 void GameManager::ContinueGame() {
-    if (GameState.previewTime <= 0) levelManager_->ContinueGame();
-    else levelManager_->ContinueGameWithPreview();
+    if (GameState.previewTime <= 0)
+        levelManager_->ContinueGame();
+    else
+        levelManager_->ContinueGameWithPreview();
 }
 
-void GameManager::SelectPlayCard(int cardId) { levelManager_->SelectPlayCard(cardId); }
+void GameManager::SelectPlayCard(int cardId) {
+    levelManager_->SelectPlayCard(cardId);
+}
 
 void GameManager::PauseGame() {
     GameState.paused = true;
@@ -78,7 +90,9 @@ void GameManager::ResumeGame() {
     levelManager_->ResumeLevel();
 }
 
-void GameManager::FinishGame() { guiManager_->ShowFinishGameMenu(); }
+void GameManager::FinishGame() {
+    guiManager_->ShowFinishGameMenu();
+}
 
 // The fighters' manager stops its fighters here once the level holds one.
 void GameManager::RestartGame() {}
@@ -88,13 +102,15 @@ void GameManager::QuitGame() {}
 
 void GameManager::SetGameSpeed(int speed, bool playSound) {
     if (playSound)
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(GameConstants::SoundId::SliderClickBig);
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlaySound(GameConstants::SoundId::SliderClickBig);
     levelManager_->SetGameSpeed(speed);
 }
 
 void GameManager::SetScreenOrientation(int orientation, bool playSound) {
     if (playSound)
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(GameConstants::SoundId::SliderClickBig);
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlaySound(GameConstants::SoundId::SliderClickBig);
     bool landscape;
     if (orientation == 0 || orientation == 2) {
         landscape = true;
@@ -113,19 +129,33 @@ void GameManager::SetScreenOrientation(int orientation, bool playSound) {
 
 // ---- Battleground and critters ----
 
-void GameManager::ShakeBGs() { levelManager_->ShakeBGs(); }
-void GameManager::StartFunny() { levelManager_->StartFunny(); }
-void GameManager::QuitFunny() { levelManager_->QuitFunny(); }
+void GameManager::ShakeBGs() {
+    levelManager_->ShakeBGs();
+}
+void GameManager::StartFunny() {
+    levelManager_->StartFunny();
+}
+void GameManager::QuitFunny() {
+    levelManager_->QuitFunny();
+}
 
 // ---- Clock, think times, names ----
 
-std::string GameManager::GetGameTimeGUI() const { return levelManager_->GetGameTimeGUI(); }
-int GameManager::GetGameTimeInSeconds() const { return levelManager_->GetGameTimeInSeconds(); }
+std::string GameManager::GetGameTimeGUI() const {
+    return levelManager_->GetGameTimeGUI();
+}
+int GameManager::GetGameTimeInSeconds() const {
+    return levelManager_->GetGameTimeInSeconds();
+}
 std::string GameManager::GetPlayersThinkTime(bool rightSide) const {
     return levelManager_->GetPlayersThinkTime(rightSide);
 }
-std::string GameManager::GetLeftPlayerName() const { return levelManager_->GetLeftPlayerName(); }
-std::string GameManager::GetRightPlayerName() const { return levelManager_->GetRightPlayerName(); }
+std::string GameManager::GetLeftPlayerName() const {
+    return levelManager_->GetLeftPlayerName();
+}
+std::string GameManager::GetRightPlayerName() const {
+    return levelManager_->GetRightPlayerName();
+}
 
 // ---- Results booking ----
 
@@ -139,18 +169,24 @@ void GameManager::AddDefeatValuesToLocalSaveAndIncrementAchievements() {
 
 // ---- Quests ----
 
-void GameManager::FinishedGame() { achievementsManager_->FinishedGame(); }
+void GameManager::FinishedGame() {
+    achievementsManager_->FinishedGame();
+}
 std::string_view GameManager::GetAchievementNameText(int id) const {
     return achievementsManager_->GetAchievementNameText(id);
 }
 std::string_view GameManager::GetAchievementDescText(int id) const {
     return achievementsManager_->GetAchievementDescText(id);
 }
-bool GameManager::IsAchievementHidden(int id) const { return achievementsManager_->IsAchievementHidden(id); }
+bool GameManager::IsAchievementHidden(int id) const {
+    return achievementsManager_->IsAchievementHidden(id);
+}
 int GameManager::GetAchievementTotalToUnlock(int id) const {
     return achievementsManager_->GetAchievementTotalValueToUnlock(id);
 }
-int GameManager::GetAchievementsTotalCount() const { return achievementsManager_->GetAchievementsTotalCount(); }
+int GameManager::GetAchievementsTotalCount() const {
+    return achievementsManager_->GetAchievementsTotalCount();
+}
 int GameManager::GetAchievementCurrentLocalValue(int id) const {
     return achievementsManager_->GetAchievementCurrentLocalValue(id);
 }
@@ -163,11 +199,23 @@ bool GameManager::IsSteamAchievementUnlocked(int id) const {
 void GameManager::GPGSLoggedIn(std::string_view userName, const Engine::Sprite* avatar) {
     guiManager_->GPGSLoggedIn(userName, avatar);
 }
-void GameManager::GPGSLoggedOut() { guiManager_->GPGSLoggedOut(); }
-void GameManager::GPGSSetLogging() { guiManager_->GPGSSetLogging(); }
-void GameManager::GPGSPhoto(const Engine::Sprite* avatar) { guiManager_->GPGSUpdatePhoto(avatar); }
-void GameManager::GPGSSign() { gpgsManager_->GPGSSign(); }
-void GameManager::GPGSAutoSignIn() { gpgsManager_->GPGSAutoSignIn(); }
-void GameManager::GPGSAchievementsMenu() { gpgsManager_->GPGSAchievementsMenu(); }
+void GameManager::GPGSLoggedOut() {
+    guiManager_->GPGSLoggedOut();
+}
+void GameManager::GPGSSetLogging() {
+    guiManager_->GPGSSetLogging();
+}
+void GameManager::GPGSPhoto(const Engine::Sprite* avatar) {
+    guiManager_->GPGSUpdatePhoto(avatar);
+}
+void GameManager::GPGSSign() {
+    gpgsManager_->GPGSSign();
+}
+void GameManager::GPGSAutoSignIn() {
+    gpgsManager_->GPGSAutoSignIn();
+}
+void GameManager::GPGSAchievementsMenu() {
+    gpgsManager_->GPGSAchievementsMenu();
+}
 
 }  // namespace Varnholt

@@ -19,31 +19,38 @@ constexpr int easyDifficulty = 0;
 constexpr int fewestLivesIndex = 0;
 constexpr int mostLivesIndex = 4;
 constexpr int snowBattleground = 5;
-constexpr int grid4x4 = 0, grid5x5 = 1, grid7x7 = 3, grid8x8 = 4;
+constexpr int grid4x4 = 0, grid8x8 = 4;
 
 // Null for a grid or battleground index outside the saved arrays.
 Counters* GridCounters(int grid) {
-    switch (grid) {
-        case 0: return &SaveMan.results4x4;
-        case 1: return &SaveMan.results5x5;
-        case 2: return &SaveMan.results6x6;
-        case 3: return &SaveMan.results7x7;
-        case 4: return &SaveMan.results8x8;
-        default: return nullptr;
-    }
+    Counters* const grids[] = {&SaveMan.results4x4, &SaveMan.results5x5, &SaveMan.results6x6,
+                               &SaveMan.results7x7, &SaveMan.results8x8};
+    return grid >= 0 && grid < 5 ? grids[grid] : nullptr;
 }
 
 Counters* BattlegroundCounters(int battleground) {
-    switch (battleground) {
-        case 0: return &SaveMan.resultsBattleground1;
-        case 1: return &SaveMan.resultsBattleground2;
-        case 2: return &SaveMan.resultsBattleground3;
-        case 3: return &SaveMan.resultsBattleground4;
-        case 4: return &SaveMan.resultsBattleground5;
-        case 5: return &SaveMan.resultsBattleground6;
-        default: return nullptr;
-    }
+    Counters* const battlegrounds[] = {&SaveMan.resultsBattleground1, &SaveMan.resultsBattleground2,
+                                       &SaveMan.resultsBattleground3, &SaveMan.resultsBattleground4,
+                                       &SaveMan.resultsBattleground5, &SaveMan.resultsBattleground6};
+    return battleground >= 0 && battleground < 6 ? battlegrounds[battleground] : nullptr;
 }
+
+// The per-grid quests of a win, by grid index; 6x6 has none of its own.
+using QuestStep = void (IAchievementsManager::*)();
+constexpr QuestStep classicGridQuests[] = {
+    &IAchievementsManager::IncrementGPGSAchievement_ach_08_win_10_4x4_matches,
+    &IAchievementsManager::IncrementGPGSAchievement_ach_09_win_10_5x5_matches,
+    nullptr,
+    &IAchievementsManager::IncrementGPGSAchievement_ach_10_win_10_7x7_matches,
+    &IAchievementsManager::IncrementGPGSAchievement_ach_11_win_10_8x8_matches,
+};
+constexpr QuestStep battleGridQuests[] = {
+    &IAchievementsManager::IncrementGPGSAchievement_ach_13_win_10_4x4_battles,
+    &IAchievementsManager::IncrementGPGSAchievement_ach_14_win_10_5x5_battles,
+    nullptr,
+    &IAchievementsManager::IncrementGPGSAchievement_ach_15_win_10_7x7_battles,
+    &IAchievementsManager::IncrementGPGSAchievement_ach_16_win_10_8x8_battles,
+};
 
 void AddOne(Counters* counters, int slot) {
     if (!counters) return;
@@ -55,7 +62,9 @@ void AddOneToQuestCount(Id quest) {
     ++SaveMan.achievementsCounts[static_cast<std::size_t>(ToInt(quest))];
 }
 
-void Unlock(IAchievementsManager& quests, Id quest) { quests.UnlockAchievement(AchievementIds::Online(quest)); }
+void Unlock(IAchievementsManager& quests, Id quest) {
+    quests.UnlockAchievement(AchievementIds::Online(quest));
+}
 
 bool HasWin(const Counters& c) {
     return c[ResultsBooking::classicWins].GetValue() > 0 || c[ResultsBooking::battleWins].GetValue() > 0;
@@ -65,13 +74,7 @@ void BookClassicWin(IAchievementsManager& quests) {
     const int grid = GameState.gridSize;
     if (Counters* g = GridCounters(grid)) {
         AddOne(g, ResultsBooking::classicWins);
-        switch (grid) {
-            case grid4x4: quests.IncrementGPGSAchievement_ach_08_win_10_4x4_matches(); break;
-            case grid5x5: quests.IncrementGPGSAchievement_ach_09_win_10_5x5_matches(); break;
-            case grid7x7: quests.IncrementGPGSAchievement_ach_10_win_10_7x7_matches(); break;
-            case grid8x8: quests.IncrementGPGSAchievement_ach_11_win_10_8x8_matches(); break;
-            default: break;  // 6x6 has no quest of its own
-        }
+        if (QuestStep step = classicGridQuests[grid]) (quests.*step)();
     }
     AddOne(BattlegroundCounters(GameState.battleground), ResultsBooking::classicWins);
     if (GameState.battleground == snowBattleground) quests.IncrementGPGSAchievement_ach_07_cold_victory();
@@ -100,16 +103,8 @@ void BookBattleWin(IAchievementsManager& quests, int matchSeconds) {
     const int grid = GameState.gridSize;
     if (Counters* g = GridCounters(grid)) {
         AddOne(g, ResultsBooking::battleWins);
-        switch (grid) {
-            case grid4x4: quests.IncrementGPGSAchievement_ach_13_win_10_4x4_battles(); break;
-            case grid5x5: quests.IncrementGPGSAchievement_ach_14_win_10_5x5_battles(); break;
-            case grid7x7: quests.IncrementGPGSAchievement_ach_15_win_10_7x7_battles(); break;
-            case grid8x8:
-                quests.IncrementGPGSAchievement_ach_16_win_10_8x8_battles();
-                CheckLargestBattleQuests(quests, matchSeconds);
-                break;
-            default: break;
-        }
+        if (QuestStep step = battleGridQuests[grid]) (quests.*step)();
+        if (grid == grid8x8) CheckLargestBattleQuests(quests, matchSeconds);
     }
     AddOne(BattlegroundCounters(GameState.battleground), ResultsBooking::battleWins);
     if (GameState.battleground == snowBattleground) quests.IncrementGPGSAchievement_ach_07_cold_victory();
@@ -120,8 +115,10 @@ void BookBattleWin(IAchievementsManager& quests, int matchSeconds) {
 
 void ResultsBooking::BookWin(IAchievementsManager& quests, int matchSeconds) {
     Unlock(quests, Id::ach_01_win_first_game);
-    if (GameState.gameMode == classicMode) BookClassicWin(quests);
-    else if (GameState.gameMode == battleMode) BookBattleWin(quests, matchSeconds);
+    if (GameState.gameMode == classicMode)
+        BookClassicWin(quests);
+    else if (GameState.gameMode == battleMode)
+        BookBattleWin(quests, matchSeconds);
 
     int wonFirstFive = 0;
     for (int b = 0; b < snowBattleground; ++b)

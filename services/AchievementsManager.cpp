@@ -13,10 +13,13 @@ using Id = GameConstants::AchievementId;
 std::array<AchievementRecord, GameConstants::achievementCount> BuildTable() {
     return {{
         {Id::ach_01_win_first_game, "Journey Begins", "Win your first match.", 1, false},
-        {Id::ach_02_brave_3, "Army of Three", "Win largest and hardest battle with only 3 fighters.", 1, false},
-        {Id::ach_03_last_1, "I Survived", "Win largest and hardest battle with only 1 fighter remaining.", 1, false},
+        {Id::ach_02_brave_3, "Army of Three", "Win largest and hardest battle with only 3 fighters.", 1,
+         false},
+        {Id::ach_03_last_1, "I Survived", "Win largest and hardest battle with only 1 fighter remaining.", 1,
+         false},
         {Id::ach_04_oiled_hinges, "Oiled Hinges", "Win largest battle under 5 minutes.", 1, false},
-        {Id::ach_05_lose_with_30, "Traitor!", "Be defeated in smallest and easiest battle with 30 fighters.", 1, false},
+        {Id::ach_05_lose_with_30, "Traitor!", "Be defeated in smallest and easiest battle with 30 fighters.",
+         1, false},
         {Id::ach_06_lose_100_matches, "Weird Strategy", "Be defeated 100 times.", 100, false},
         {Id::ach_07_cold_victory, "Cold Victory", "Conquer Winterland. (10)", 10, false},
         {Id::ach_08_win_10_4x4_matches, "Thinker", "Win 10 smallest matches. (4x4)", 10, false},
@@ -35,7 +38,9 @@ std::array<AchievementRecord, GameConstants::achievementCount> BuildTable() {
 
 using Counters = SaveManRecord::ResultCounters;
 
-int W(const Counters& a, int k) { return a[static_cast<std::size_t>(k)].GetValue(); }
+int W(const Counters& a, int k) {
+    return a[static_cast<std::size_t>(k)].GetValue();
+}
 
 std::array<const Counters*, 5> GridArrays() {
     return {&SaveMan.results4x4, &SaveMan.results5x5, &SaveMan.results6x6, &SaveMan.results7x7,
@@ -57,29 +62,43 @@ int SumOverGrids(int k1, int k2) {
 int BaseLocalValue(int index) {
     const auto& counts = SaveMan.achievementsCounts;
     switch (index) {
-        case 0: return SumOverGrids(0, 2);
+        case 0:
+            return SumOverGrids(0, 2);
         case 1:
         case 2:
         case 3:
-        case 4: return counts[static_cast<std::size_t>(index)];
-        case 5: return SumOverGrids(1, 3);
-        case 6: return W(SaveMan.resultsBattleground6, 0) + W(SaveMan.resultsBattleground6, 2);
-        case 7: return W(SaveMan.results4x4, 0);
-        case 8: return W(SaveMan.results5x5, 0);
-        case 9: return W(SaveMan.results7x7, 0);
-        case 10: return W(SaveMan.results8x8, 0);
+        case 4:
+            return counts[static_cast<std::size_t>(index)];
+        case 5:
+            return SumOverGrids(1, 3);
+        case 6:
+            return W(SaveMan.resultsBattleground6, 0) + W(SaveMan.resultsBattleground6, 2);
+        case 7:
+            return W(SaveMan.results4x4, 0);
+        case 8:
+            return W(SaveMan.results5x5, 0);
+        case 9:
+            return W(SaveMan.results7x7, 0);
+        case 10:
+            return W(SaveMan.results8x8, 0);
         case 11: {
             int won = 0;
             for (const Counters* b : BattlegroundArrays())
                 if (W(*b, 0) > 0 || W(*b, 2) > 0) ++won;
             return won;
         }
-        case 12: return W(SaveMan.results4x4, 2);
-        case 13: return W(SaveMan.results5x5, 2);
-        case 14: return W(SaveMan.results7x7, 2);
-        case 15: return W(SaveMan.results8x8, 2);
-        case 16: return SumOverGrids(2, -1);
-        default: return -1;
+        case 12:
+            return W(SaveMan.results4x4, 2);
+        case 13:
+            return W(SaveMan.results5x5, 2);
+        case 14:
+            return W(SaveMan.results7x7, 2);
+        case 15:
+            return W(SaveMan.results8x8, 2);
+        case 16:
+            return SumOverGrids(2, -1);
+        default:
+            return -1;
     }
 }
 
@@ -161,26 +180,64 @@ void AchievementsManager::Increment(GameConstants::AchievementId id) {
     if (gpgsManager_) gpgsManager_->GPGSIncrementAchievements(AchievementIds::Online(id), 1);
 }
 
-void AchievementsManager::Unlock(GameConstants::AchievementId id) { UnlockAchievement(AchievementIds::Online(id)); }
+void AchievementsManager::Unlock(GameConstants::AchievementId id) {
+    UnlockAchievement(AchievementIds::Online(id));
+}
 
-void AchievementsManager::IncrementGPGSAchievement_ach_06_lose_100_matches() { Increment(Id::ach_06_lose_100_matches); }
-void AchievementsManager::IncrementGPGSAchievement_ach_07_cold_victory() { Increment(Id::ach_07_cold_victory); }
-void AchievementsManager::IncrementGPGSAchievement_ach_08_win_10_4x4_matches() { Increment(Id::ach_08_win_10_4x4_matches); }
-void AchievementsManager::IncrementGPGSAchievement_ach_09_win_10_5x5_matches() { Increment(Id::ach_09_win_10_5x5_matches); }
-void AchievementsManager::IncrementGPGSAchievement_ach_10_win_10_7x7_matches() { Increment(Id::ach_10_win_10_7x7_matches); }
-void AchievementsManager::IncrementGPGSAchievement_ach_11_win_10_8x8_matches() { Increment(Id::ach_11_win_10_8x8_matches); }
-void AchievementsManager::IncrementGPGSAchievement_ach_12_win_all_battlefields() { Increment(Id::ach_12_win_all_battlefields); }
-void AchievementsManager::IncrementGPGSAchievement_ach_13_win_10_4x4_battles() { Increment(Id::ach_13_win_10_4x4_battles); }
-void AchievementsManager::IncrementGPGSAchievement_ach_14_win_10_5x5_battles() { Increment(Id::ach_14_win_10_5x5_battles); }
-void AchievementsManager::IncrementGPGSAchievement_ach_15_win_10_7x7_battles() { Increment(Id::ach_15_win_10_7x7_battles); }
-void AchievementsManager::IncrementGPGSAchievement_ach_16_win_10_8x8_battles() { Increment(Id::ach_16_win_10_8x8_battles); }
-void AchievementsManager::IncrementGPGSAchievement_ach_17_win_100_battles() { Increment(Id::ach_17_win_100_battles); }
-void AchievementsManager::IncrementGPGSAchievement_ach_18_complete_all_quests() { Increment(Id::ach_18_complete_all_quests); }
+void AchievementsManager::IncrementGPGSAchievement_ach_06_lose_100_matches() {
+    Increment(Id::ach_06_lose_100_matches);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_07_cold_victory() {
+    Increment(Id::ach_07_cold_victory);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_08_win_10_4x4_matches() {
+    Increment(Id::ach_08_win_10_4x4_matches);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_09_win_10_5x5_matches() {
+    Increment(Id::ach_09_win_10_5x5_matches);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_10_win_10_7x7_matches() {
+    Increment(Id::ach_10_win_10_7x7_matches);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_11_win_10_8x8_matches() {
+    Increment(Id::ach_11_win_10_8x8_matches);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_12_win_all_battlefields() {
+    Increment(Id::ach_12_win_all_battlefields);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_13_win_10_4x4_battles() {
+    Increment(Id::ach_13_win_10_4x4_battles);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_14_win_10_5x5_battles() {
+    Increment(Id::ach_14_win_10_5x5_battles);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_15_win_10_7x7_battles() {
+    Increment(Id::ach_15_win_10_7x7_battles);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_16_win_10_8x8_battles() {
+    Increment(Id::ach_16_win_10_8x8_battles);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_17_win_100_battles() {
+    Increment(Id::ach_17_win_100_battles);
+}
+void AchievementsManager::IncrementGPGSAchievement_ach_18_complete_all_quests() {
+    Increment(Id::ach_18_complete_all_quests);
+}
 
-void AchievementsManager::UnlockGPGSAchievement_ach_01_win_first_game() { Unlock(Id::ach_01_win_first_game); }
-void AchievementsManager::UnlockGPGSAchievement_ach_02_brave_3() { Unlock(Id::ach_02_brave_3); }
-void AchievementsManager::UnlockGPGSAchievement_ach_03_last_1() { Unlock(Id::ach_03_last_1); }
-void AchievementsManager::UnlockGPGSAchievement_ach_04_oiled_hinges() { Unlock(Id::ach_04_oiled_hinges); }
-void AchievementsManager::UnlockGPGSAchievement_ach_05_lose_with_30() { Unlock(Id::ach_05_lose_with_30); }
+void AchievementsManager::UnlockGPGSAchievement_ach_01_win_first_game() {
+    Unlock(Id::ach_01_win_first_game);
+}
+void AchievementsManager::UnlockGPGSAchievement_ach_02_brave_3() {
+    Unlock(Id::ach_02_brave_3);
+}
+void AchievementsManager::UnlockGPGSAchievement_ach_03_last_1() {
+    Unlock(Id::ach_03_last_1);
+}
+void AchievementsManager::UnlockGPGSAchievement_ach_04_oiled_hinges() {
+    Unlock(Id::ach_04_oiled_hinges);
+}
+void AchievementsManager::UnlockGPGSAchievement_ach_05_lose_with_30() {
+    Unlock(Id::ach_05_lose_with_30);
+}
 
 }  // namespace Varnholt

@@ -18,7 +18,11 @@ class IGPGSManager;
 struct AchievementRecord {
     AchievementRecord(GameConstants::AchievementId id, std::string_view titleText, std::string_view descText,
                       int total, bool isHidden)
-        : achievementId(id), title(titleText), description(descText), totalToUnlock(total), hidden(isHidden) {}
+        : achievementId(id),
+          title(titleText),
+          description(descText),
+          totalToUnlock(total),
+          hidden(isHidden) {}
 
     GameConstants::AchievementId achievementId;
     std::string_view title;
@@ -75,7 +79,9 @@ public:
     void UnlockGPGSAchievement_ach_04_oiled_hinges();
     void UnlockGPGSAchievement_ach_05_lose_with_30();
 
-    const std::array<AchievementRecord, GameConstants::achievementCount>& Records() const { return m_Achievements; }
+    const std::array<AchievementRecord, GameConstants::achievementCount>& Records() const {
+        return m_Achievements;
+    }
 
 private:
     const AchievementRecord* RecordAt(int index) const;

@@ -11,8 +11,14 @@ void RecordingAnalyticsManager::ReportSinglePlayerLoseEvent(int seconds) {
 void RecordingAnalyticsManager::ReportMultiPlayerGameEvent(int seconds) {
     log.Record("ReportMultiPlayerGameEvent", seconds);
 }
-void RecordingAnalyticsManager::ReportEventOnAppQuit() { log.Record("ReportEventOnAppQuit"); }
-void RecordingAnalyticsManager::SendUserSignInSocial() { log.Record("SendUserSignInSocial"); }
-void RecordingAnalyticsManager::FillAnalWithGameplayData() { log.Record("FillAnalWithGameplayData"); }
+void RecordingAnalyticsManager::ReportEventOnAppQuit() {
+    log.Record("ReportEventOnAppQuit");
+}
+void RecordingAnalyticsManager::SendUserSignInSocial() {
+    log.Record("SendUserSignInSocial");
+}
+void RecordingAnalyticsManager::FillAnalWithGameplayData() {
+    log.Record("FillAnalWithGameplayData");
+}
 
 }  // namespace Varnholt

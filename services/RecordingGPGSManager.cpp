@@ -2,9 +2,15 @@
 
 namespace Varnholt {
 
-void RecordingGPGSManager::GPGSSign() { log.Record("GPGSSign"); }
-void RecordingGPGSManager::GPGSAutoSignIn() { log.Record("GPGSAutoSignIn"); }
-void RecordingGPGSManager::GPGSAchievementsMenu() { log.Record("GPGSAchievementsMenu"); }
+void RecordingGPGSManager::GPGSSign() {
+    log.Record("GPGSSign");
+}
+void RecordingGPGSManager::GPGSAutoSignIn() {
+    log.Record("GPGSAutoSignIn");
+}
+void RecordingGPGSManager::GPGSAchievementsMenu() {
+    log.Record("GPGSAchievementsMenu");
+}
 
 void RecordingGPGSManager::UnlockAchievement(std::string_view onlineId) {
     log.Record("UnlockAchievement", onlineId);
@@ -12,7 +18,11 @@ void RecordingGPGSManager::UnlockAchievement(std::string_view onlineId) {
 void RecordingGPGSManager::GPGSIncrementAchievements(std::string_view onlineId, int steps) {
     log.Record("GPGSIncrementAchievements", onlineId, steps);
 }
-void RecordingGPGSManager::AddDataToStats() { log.Record("AddDataToStats"); }
-void RecordingGPGSManager::FlushAchievements() { log.Record("FlushAchievements"); }
+void RecordingGPGSManager::AddDataToStats() {
+    log.Record("AddDataToStats");
+}
+void RecordingGPGSManager::FlushAchievements() {
+    log.Record("FlushAchievements");
+}
 
 }  // namespace Varnholt

@@ -83,10 +83,8 @@ TEST_F(GameManagerTest, ScreenOrientationTable) {
         int orientation;
         float standX, entryX, y;
     } cases[] = {
-        {0, 4.5f, 5.5f, -3},
-        {2, 4.5f, 5.5f, -3},
-        {1, 1, 2, -3},
-        {3, 7, 8, 9},  // not an orientation: nothing changes
+        {0, 4.5f, 5.5f, -3}, {2, 4.5f, 5.5f, -3},
+        {1, 1, 2, -3},       {3, 7, 8, 9},  // not an orientation: nothing changes
         {-1, 7, 8, 9},
     };
     for (const auto& c : cases) {
@@ -123,8 +121,10 @@ TEST_F(GameManagerTest, BeginAndContinueShowThePreviewOnlyWhenOneIsSet) {
             level.previewTimer.Stop();
             GameState.roundNumber = 2;
             GameState.previewTime = c.previewTime;
-            if (continuing) game.ContinueGame();
-            else game.BeginGame();
+            if (continuing)
+                game.ContinueGame();
+            else
+                game.BeginGame();
             EXPECT_EQ(level.previewTimer.active, c.preview) << c.previewTime << " " << continuing;
             EXPECT_EQ(level.turnStartTimer.active, !c.preview) << c.previewTime << " " << continuing;
         }
@@ -160,8 +160,9 @@ TEST_F(GameManagerTest, OnlineNoticesReachTheMenusAndRequestsTheService) {
     game.GPGSSign();
     game.GPGSAchievementsMenu();
     game.FinishedGame();
-    EXPECT_EQ(gpgs.log.Entries(), (std::vector<std::string>{"GPGSAutoSignIn", "GPGSSign", "GPGSAchievementsMenu",
-                                                            "AddDataToStats", "FlushAchievements"}));
+    EXPECT_EQ(gpgs.log.Entries(),
+              (std::vector<std::string>{"GPGSAutoSignIn", "GPGSSign", "GPGSAchievementsMenu",
+                                        "AddDataToStats", "FlushAchievements"}));
 }
 
 TEST_F(GameManagerTest, QuestLookUpsPassOutOfRangeIdsThrough) {

@@ -29,7 +29,7 @@ struct BookingCase {
     int difficulty, livesIndex;  // the saved single-player rules
     bool leftWon, rightWon;
     int leftLives, rightLives, seconds;
-    std::vector<std::string> online;     // the calls that reach the online service, in order
+    std::vector<std::string> online;      // the calls that reach the online service, in order
     std::vector<CounterChange> counters;  // each raised by exactly one; every other stays 0
     std::vector<int> questCounts;         // achievementsCounts slots raised by one
 };
@@ -57,6 +57,7 @@ protected:
 };
 
 TEST_F(ResultsBookingTest, BookingTable) {
+    // clang-format off
     const BookingCase cases[] = {
         {"classic 6x6 win on battleground index 2", true, classic, g6x6, 2, 1, 2, true, false, 10, 0, 200,
          {unlock + "AQ"},
@@ -122,6 +123,7 @@ TEST_F(ResultsBookingTest, BookingTable) {
          {},
          {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SaveMan.Reset();
@@ -137,8 +139,10 @@ TEST_F(ResultsBookingTest, BookingTable) {
         MatchScore.rightLives = c.rightLives;
         SaveMan.gameRulesAIDifficulty = c.difficulty;
         SaveMan.gameRulesPlayerLives = c.livesIndex;
-        if (c.win) ResultsBooking::BookWin(quests, c.seconds);
-        else ResultsBooking::BookDefeat(quests);
+        if (c.win)
+            ResultsBooking::BookWin(quests, c.seconds);
+        else
+            ResultsBooking::BookDefeat(quests);
 
         EXPECT_EQ(gpgs.log.Entries(), c.online);
         for (auto array : AllArrays())
@@ -146,13 +150,15 @@ TEST_F(ResultsBookingTest, BookingTable) {
                 int expected = 0;
                 for (const auto& change : c.counters)
                     if (change.array == array && change.slot == slot) expected = 1;
-                EXPECT_EQ((SaveMan.*array)[static_cast<std::size_t>(slot)].GetValue(), expected) << "slot " << slot;
+                EXPECT_EQ((SaveMan.*array)[static_cast<std::size_t>(slot)].GetValue(), expected)
+                    << "slot " << slot;
             }
         for (int slot = 0; slot < GameConstants::achievementSlots; ++slot) {
             int expected = 0;
             for (int raised : c.questCounts)
                 if (raised == slot) expected = 1;
-            EXPECT_EQ(SaveMan.achievementsCounts[static_cast<std::size_t>(slot)], expected) << "quest slot " << slot;
+            EXPECT_EQ(SaveMan.achievementsCounts[static_cast<std::size_t>(slot)], expected)
+                << "quest slot " << slot;
         }
     }
 }
@@ -175,7 +181,8 @@ TEST_F(ResultsBookingTest, SixthBattlegroundsFirstWinUnlocksAllBattlefields) {
     gpgs.log.Clear();
     GameState.battleground = 5;
     ResultsBooking::BookWin(quests, 60);
-    EXPECT_EQ(gpgs.log.Entries(), (std::vector<std::string>{unlock + "AQ", increment + "Bw 1", unlock + "DA"}));
+    EXPECT_EQ(gpgs.log.Entries(),
+              (std::vector<std::string>{unlock + "AQ", increment + "Bw 1", unlock + "DA"}));
     EXPECT_EQ(quests.GetAchievementCurrentLocalValue(11), 6);
 
     gpgs.log.Clear();

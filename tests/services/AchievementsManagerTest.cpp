@@ -12,7 +12,9 @@ namespace {
 using namespace Varnholt;
 using Counters = SaveManRecord::ResultCounters;
 
-void SetCount(Counters& counters, int slot, int n) { counters[static_cast<std::size_t>(slot)] = SoundDelay(n); }
+void SetCount(Counters& counters, int slot, int n) {
+    counters[static_cast<std::size_t>(slot)] = SoundDelay(n);
+}
 
 class AchievementsManagerTest : public testing::Test {
 protected:
@@ -32,9 +34,9 @@ protected:
         SetCount(SaveMan.results8x8, 2, 10);
         SetCount(SaveMan.results6x6, 2, 60);  // battle wins reach 100
         SetCount(SaveMan.results6x6, 1, 100);
-        for (Counters* b : {&SaveMan.resultsBattleground1, &SaveMan.resultsBattleground2,
-                            &SaveMan.resultsBattleground3, &SaveMan.resultsBattleground4,
-                            &SaveMan.resultsBattleground5})
+        for (Counters* b :
+             {&SaveMan.resultsBattleground1, &SaveMan.resultsBattleground2, &SaveMan.resultsBattleground3,
+              &SaveMan.resultsBattleground4, &SaveMan.resultsBattleground5})
             SetCount(*b, 2, 1);
         SetCount(SaveMan.resultsBattleground6, 0, 10);
         for (int slot = 1; slot <= 4; ++slot) SaveMan.achievementsCounts[static_cast<std::size_t>(slot)] = 1;
@@ -80,8 +82,10 @@ TEST_F(AchievementsManagerTest, LocalValueTable) {
     };
     for (const auto& c : cases) {
         SaveMan.Reset();
-        if (c.array) SetCount(SaveMan.*(c.array), c.slot, c.count);
-        else SaveMan.achievementsCounts[static_cast<std::size_t>(c.slot)] = c.count;
+        if (c.array)
+            SetCount(SaveMan.*(c.array), c.slot, c.count);
+        else
+            SaveMan.achievementsCounts[static_cast<std::size_t>(c.slot)] = c.count;
         for (int i = 0; i < 18; ++i) {
             int expected = 0;
             for (auto [quest, value] : c.values)
@@ -96,7 +100,8 @@ TEST_F(AchievementsManagerTest, WinsOnAllSixBattlegroundsCompleteQuest11) {
                        &SaveMan.resultsBattleground3, &SaveMan.resultsBattleground4,
                        &SaveMan.resultsBattleground5, &SaveMan.resultsBattleground6};
     for (int b = 0; b < 6; ++b) SetCount(*all[b], b % 2 == 0 ? 0 : 2, 1);
-    EXPECT_EQ(quests.GetAchievementCurrentLocalValue(GameConstants::AchievementId::ach_12_win_all_battlefields), 6);
+    EXPECT_EQ(
+        quests.GetAchievementCurrentLocalValue(GameConstants::AchievementId::ach_12_win_all_battlefields), 6);
     EXPECT_EQ(quests.GetAchievementTotalValueToUnlock(11), 6);
 }
 
