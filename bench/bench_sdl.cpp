@@ -65,7 +65,8 @@ void BM_AttractMatchFrame(benchmark::State& state) {
     Engine::Application::vSyncCount = 0;
     for (int i = 0; i < 300; ++i) loop.Frame();
     for (auto _ : state) loop.Frame();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AttractMatchFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 

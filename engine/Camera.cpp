@@ -4,12 +4,14 @@ namespace Engine {
 
 Vec2 CameraView::ScreenToWorld(Vec2 screen) const {
     const float ppu = PixelsPerUnit();
-    return {center.x + (screen.x - kReferenceWidth * 0.5f) / ppu, center.y + (screen.y - kReferenceHeight * 0.5f) / ppu};
+    return {center.x + (screen.x - kReferenceWidth * 0.5f) / ppu,
+            center.y + (screen.y - kReferenceHeight * 0.5f) / ppu};
 }
 
 Vec2 CameraView::WorldToScreen(Vec2 world) const {
     const float ppu = PixelsPerUnit();
-    return {kReferenceWidth * 0.5f + (world.x - center.x) * ppu, kReferenceHeight * 0.5f + (world.y - center.y) * ppu};
+    return {kReferenceWidth * 0.5f + (world.x - center.x) * ppu,
+            kReferenceHeight * 0.5f + (world.y - center.y) * ppu};
 }
 
 CameraView Camera::View() const {

@@ -25,7 +25,9 @@ struct CameraView {
     // Reference pixels (origin bottom left, y up) to the world plane z = 0, and back.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
-    Rect WorldRect() const { return {center.x - HalfWidth(), center.y - halfHeight, 2 * HalfWidth(), 2 * halfHeight}; }
+    Rect WorldRect() const {
+        return {center.x - HalfWidth(), center.y - halfHeight, 2 * HalfWidth(), 2 * halfHeight};
+    }
 };
 
 // The scene's camera: its node's world position is the view's centre. Backends draw through

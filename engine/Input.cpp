@@ -4,14 +4,13 @@ namespace Engine {
 
 namespace {
 constexpr std::string_view kKeyNames[] = {
-    "",          "a",          "b",         "c",        "d",         "e",          "f",
-    "g",         "h",          "i",         "j",        "k",         "l",          "m",
-    "n",         "o",          "p",         "q",        "r",         "s",          "t",
-    "u",         "v",          "w",         "x",        "y",         "z",          "0",
-    "1",         "2",          "3",         "4",        "5",         "6",          "7",
-    "8",         "9",          "escape",    "enter",    "space",     "backspace",  "tab",
-    "leftArrow", "rightArrow", "upArrow",   "downArrow", "leftShift", "rightShift", "leftCtrl",
-    "rightCtrl", "leftAlt",    "rightAlt",
+    "",          "a",         "b",         "c",          "d",       "e",         "f",         "g",
+    "h",         "i",         "j",         "k",          "l",       "m",         "n",         "o",
+    "p",         "q",         "r",         "s",          "t",       "u",         "v",         "w",
+    "x",         "y",         "z",         "0",          "1",       "2",         "3",         "4",
+    "5",         "6",         "7",         "8",          "9",       "escape",    "enter",     "space",
+    "backspace", "tab",       "leftArrow", "rightArrow", "upArrow", "downArrow", "leftShift", "rightShift",
+    "leftCtrl",  "rightCtrl", "leftAlt",   "rightAlt",
 };
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 }  // namespace

@@ -17,16 +17,36 @@ void HeadlessBackend::Pump(Scene& scene) {
     Input::BeginFrame();
     for (const Event& e : events_) {
         switch (e.kind) {
-            case Ev::TouchDown: Input::TouchDown(e.code, e.position); break;
-            case Ev::TouchMove: Input::TouchMove(e.code, e.position); break;
-            case Ev::TouchUp: Input::TouchUp(e.code, e.position); break;
-            case Ev::TouchCancel: Input::TouchCancel(e.code); break;
-            case Ev::Pointer: Input::PointerMove(e.position); break;
-            case Ev::KeyDown: Input::KeyDown(static_cast<Key>(e.code)); break;
-            case Ev::KeyUp: Input::KeyUp(static_cast<Key>(e.code)); break;
-            case Ev::ButtonDown: Input::ButtonDown(static_cast<GamepadButton>(e.code)); break;
-            case Ev::ButtonUp: Input::ButtonUp(static_cast<GamepadButton>(e.code)); break;
-            case Ev::Gamepad: Input::SetGamepadConnected(e.code != 0); break;
+            case Ev::TouchDown:
+                Input::TouchDown(e.code, e.position);
+                break;
+            case Ev::TouchMove:
+                Input::TouchMove(e.code, e.position);
+                break;
+            case Ev::TouchUp:
+                Input::TouchUp(e.code, e.position);
+                break;
+            case Ev::TouchCancel:
+                Input::TouchCancel(e.code);
+                break;
+            case Ev::Pointer:
+                Input::PointerMove(e.position);
+                break;
+            case Ev::KeyDown:
+                Input::KeyDown(static_cast<Key>(e.code));
+                break;
+            case Ev::KeyUp:
+                Input::KeyUp(static_cast<Key>(e.code));
+                break;
+            case Ev::ButtonDown:
+                Input::ButtonDown(static_cast<GamepadButton>(e.code));
+                break;
+            case Ev::ButtonUp:
+                Input::ButtonUp(static_cast<GamepadButton>(e.code));
+                break;
+            case Ev::Gamepad:
+                Input::SetGamepadConnected(e.code != 0);
+                break;
         }
     }
     events_.clear();

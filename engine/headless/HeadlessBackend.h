@@ -26,9 +26,15 @@ public:
 
     // Device input, fed into Input (Input.h) at the next pump in the order injected.
     // Positions are reference pixels; the touch helpers use the mouse's finger.
-    void InjectTouchDown(Vec2 position, int finger = Input::kMouseFinger) { Push({Ev::TouchDown, finger, position}); }
-    void InjectTouchMove(Vec2 position, int finger = Input::kMouseFinger) { Push({Ev::TouchMove, finger, position}); }
-    void InjectTouchUp(Vec2 position, int finger = Input::kMouseFinger) { Push({Ev::TouchUp, finger, position}); }
+    void InjectTouchDown(Vec2 position, int finger = Input::kMouseFinger) {
+        Push({Ev::TouchDown, finger, position});
+    }
+    void InjectTouchMove(Vec2 position, int finger = Input::kMouseFinger) {
+        Push({Ev::TouchMove, finger, position});
+    }
+    void InjectTouchUp(Vec2 position, int finger = Input::kMouseFinger) {
+        Push({Ev::TouchUp, finger, position});
+    }
     void InjectTouchCancel(int finger = Input::kMouseFinger) { Push({Ev::TouchCancel, finger, {}}); }
     void InjectPointer(Vec2 position) { Push({Ev::Pointer, 0, position}); }
     void InjectKey(Key k, bool down) { Push({down ? Ev::KeyDown : Ev::KeyUp, static_cast<int>(k), {}}); }
@@ -42,7 +48,18 @@ public:
     }
 
 private:
-    enum class Ev { TouchDown, TouchMove, TouchUp, TouchCancel, Pointer, KeyDown, KeyUp, ButtonDown, ButtonUp, Gamepad };
+    enum class Ev {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        Pointer,
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        Gamepad
+    };
     struct Event {
         Ev kind;
         int code;  // finger, key, button or connected flag

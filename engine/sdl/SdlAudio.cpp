@@ -44,7 +44,9 @@ void SdlAudio::Hold(bool hold) {
     if (device_) SDL_PauseAudioDevice(device_, hold ? 1 : 0);
 }
 
-std::size_t SdlAudio::PlayingCount() const { return count_; }
+std::size_t SdlAudio::PlayingCount() const {
+    return count_;
+}
 
 const SdlAudio::Pcm* SdlAudio::Load(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return it->second.get();
@@ -53,11 +55,13 @@ const SdlAudio::Pcm* SdlAudio::Load(const std::string& path) {
     Uint8* buf = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
-        std::fprintf(stderr, "varnholt: cannot read the sound %s (%s); it stays silent\n", path.c_str(), SDL_GetError());
+        std::fprintf(stderr, "varnholt: cannot read the sound %s (%s); it stays silent\n", path.c_str(),
+                     SDL_GetError());
     } else {
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec_.freq) < 0) {
-            std::fprintf(stderr, "varnholt: cannot convert the sound %s (%s); it stays silent\n", path.c_str(), SDL_GetError());
+            std::fprintf(stderr, "varnholt: cannot convert the sound %s (%s); it stays silent\n",
+                         path.c_str(), SDL_GetError());
         } else {
             std::vector<Uint8> work(static_cast<std::size_t>(len) * std::max(1, cvt.len_mult));
             std::memcpy(work.data(), buf, len);
@@ -93,8 +97,14 @@ void SdlAudio::Update() {
         if (n >= kMaxVoices || !v.clip || v.clip->length <= 0) return;
         const Pcm* pcm = v.clip->path.empty() ? nullptr : Load(v.clip->path);
         if (!v.clip->path.empty() && !pcm) return;  // unreadable file: silent
-        in[n++] = {v.id, pcm, v.clip->tone, v.clip->length, v.time, std::clamp(v.gain, 0.0f, 4.0f),
-                   std::clamp(v.pan, -1.0f, 1.0f), v.loop};
+        in[n++] = {v.id,
+                   pcm,
+                   v.clip->tone,
+                   v.clip->length,
+                   v.time,
+                   std::clamp(v.gain, 0.0f, 4.0f),
+                   std::clamp(v.pan, -1.0f, 1.0f),
+                   v.loop};
     });
     SDL_LockAudioDevice(device_);
     for (std::size_t i = 0; i < count_; ++i) voices_[i].fresh = false;
@@ -104,7 +114,9 @@ void SdlAudio::Update() {
         for (std::size_t i = 0; i < count_; ++i)
             if (voices_[i].id == c.id) v = &voices_[i];
         if (!v) {
-            if (count_ >= kMaxVoices || std::find(finished_.begin(), finished_.end(), c.id) != finished_.end()) continue;
+            if (count_ >= kMaxVoices ||
+                std::find(finished_.begin(), finished_.end(), c.id) != finished_.end())
+                continue;
             v = &voices_[count_++];
             *v = Voice{};
             v->id = c.id;

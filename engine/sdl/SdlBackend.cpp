@@ -53,7 +53,8 @@ std::filesystem::path FindFont() {
     constexpr const char* kName = "DejaVuSans.ttf";
     std::vector<fs::path> folders = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
                                      "/usr/share/fonts/TTF", "/usr/local/share/fonts"};
-    if (const char* home = std::getenv("HOME"); home && *home) folders.push_back(fs::path(home) / ".local/share/fonts");
+    if (const char* home = std::getenv("HOME"); home && *home)
+        folders.push_back(fs::path(home) / ".local/share/fonts");
     for (const fs::path& f : folders)
         if (fs::is_regular_file(f / kName, ec)) return f / kName;
     // Last resort: any folder under the system font tree.
@@ -72,7 +73,9 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Heterogeneous look-up of cached text textures by their text, without building a string.
 struct TextHash {
@@ -81,53 +84,102 @@ struct TextHash {
 };
 
 Key KeyFromScancode(SDL_Scancode s) {
-    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
     if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (s - SDL_SCANCODE_1));
     switch (s) {
-        case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // a phone's back key
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Escape;  // a phone's back key
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_LEFT: return Key::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return Key::RightArrow;
-        case SDL_SCANCODE_UP: return Key::UpArrow;
-        case SDL_SCANCODE_DOWN: return Key::DownArrow;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        default: return Key::None;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_LEFT:
+            return Key::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return Key::RightArrow;
+        case SDL_SCANCODE_UP:
+            return Key::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return Key::DownArrow;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::None;
     }
 }
 
 bool ButtonFromSdl(Uint8 b, GamepadButton& out) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
-        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
-        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
-        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Select; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStickPress; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStickPress; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            out = GamepadButton::South;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = GamepadButton::East;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = GamepadButton::West;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = GamepadButton::North;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = GamepadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = GamepadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = GamepadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = GamepadButton::Select;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            out = GamepadButton::LeftStickPress;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            out = GamepadButton::RightStickPress;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = GamepadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = GamepadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = GamepadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = GamepadButton::DpadRight;
+            return true;
+        default:
+            return false;
     }
 }
 
-float Axis(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); }
+float Axis(Sint16 v) {
+    return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -204,7 +256,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         return nullptr;
     }
     if (!std::filesystem::is_regular_file(impl->fontPath, ec)) {
-        error = "font file not found: " + impl->fontPath.string() + " (install fonts-dejavu-core or set VARNHOLT_FONT)";
+        error = "font file not found: " + impl->fontPath.string() +
+                " (install fonts-dejavu-core or set VARNHOLT_FONT)";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C reaches us as SDL_QUIT anyway
@@ -233,7 +286,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(1, options.width), std::max(1, options.height), flags);
     if (!impl->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless to play without one";
+        error = std::string("cannot open a window: ") + SDL_GetError() +
+                "; run with --headless to play without one";
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 160, 90);
@@ -269,8 +323,12 @@ double SdlBackend::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter() - impl_->clockStart) * impl_->clockScale;
 }
 
-bool SdlBackend::HasSound() const { return impl_->audio != nullptr; }
-const std::string& SdlBackend::Warning() const { return impl_->warning; }
+bool SdlBackend::HasSound() const {
+    return impl_->audio != nullptr;
+}
+const std::string& SdlBackend::Warning() const {
+    return impl_->warning;
+}
 
 void SdlBackend::OutputSize(int& width, int& height) const {
     if (SDL_GetRendererOutputSize(impl_->renderer, &width, &height) != 0) width = height = 0;
@@ -305,9 +363,12 @@ void SdlBackend::Pump(Scene& scene) {
     Impl& m = *impl_;
     auto handle = [&](const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                     if (focused != Application::focused) {
                         Application::focused = focused;
@@ -317,35 +378,44 @@ void SdlBackend::Pump(Scene& scene) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::TouchDown(Input::kMouseFinger, m.ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    Input::TouchDown(Input::kMouseFinger, m.ToReference(static_cast<float>(e.button.x),
+                                                                        static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::TouchUp(Input::kMouseFinger, m.ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    Input::TouchUp(Input::kMouseFinger, m.ToReference(static_cast<float>(e.button.x),
+                                                                      static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::TouchMove(Input::kMouseFinger, m.ToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    Input::TouchMove(Input::kMouseFinger, m.ToReference(static_cast<float>(e.motion.x),
+                                                                        static_cast<float>(e.motion.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(m.window, &ww, &wh);
-                const Vec2 p = m.ToReference(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                const Vec2 p =
+                    m.ToReference(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
                 // Finger ids are device-wide 64-bit numbers; keep them clear of the mouse's.
                 const int finger = static_cast<int>(e.tfinger.fingerId & 0x3fffffff) % Input::kMouseFinger;
-                if (e.type == SDL_FINGERDOWN) Input::TouchDown(finger, p);
-                else if (e.type == SDL_FINGERMOTION) Input::TouchMove(finger, p);
-                else Input::TouchUp(finger, p);
+                if (e.type == SDL_FINGERDOWN)
+                    Input::TouchDown(finger, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    Input::TouchMove(finger, p);
+                else
+                    Input::TouchUp(finger, p);
                 break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const Key k = KeyFromScancode(e.key.keysym.scancode);
                 if (k == Key::None) break;
-                if (e.type == SDL_KEYDOWN) Input::KeyDown(k);
-                else Input::KeyUp(k);
+                if (e.type == SDL_KEYDOWN)
+                    Input::KeyDown(k);
+                else
+                    Input::KeyUp(k);
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED:
@@ -355,7 +425,8 @@ void SdlBackend::Pump(Scene& scene) {
                 }
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
-                if (m.pad && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m.pad)) == e.cdevice.which) {
+                if (m.pad &&
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m.pad)) == e.cdevice.which) {
                     SDL_GameControllerClose(m.pad);
                     m.pad = nullptr;
                     Input::SetGamepadConnected(false);
@@ -365,25 +436,41 @@ void SdlBackend::Pump(Scene& scene) {
             case SDL_CONTROLLERBUTTONUP: {
                 GamepadButton b;
                 if (!ButtonFromSdl(e.cbutton.button, b)) break;
-                if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::ButtonDown(b);
-                else Input::ButtonUp(b);
+                if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                    Input::ButtonDown(b);
+                else
+                    Input::ButtonUp(b);
                 break;
             }
             case SDL_CONTROLLERAXISMOTION: {
                 const float v = Axis(e.caxis.value);
                 GamepadState& g = Input::gamepad;
                 switch (e.caxis.axis) {
-                    case SDL_CONTROLLER_AXIS_LEFTX: g.leftStick.x = v; break;
-                    case SDL_CONTROLLER_AXIS_LEFTY: g.leftStick.y = -v; break;  // SDL's y points down
-                    case SDL_CONTROLLER_AXIS_RIGHTX: g.rightStick.x = v; break;
-                    case SDL_CONTROLLER_AXIS_RIGHTY: g.rightStick.y = -v; break;
-                    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g.leftTrigger = std::max(0.0f, v); break;
-                    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g.rightTrigger = std::max(0.0f, v); break;
-                    default: break;
+                    case SDL_CONTROLLER_AXIS_LEFTX:
+                        g.leftStick.x = v;
+                        break;
+                    case SDL_CONTROLLER_AXIS_LEFTY:
+                        g.leftStick.y = -v;
+                        break;  // SDL's y points down
+                    case SDL_CONTROLLER_AXIS_RIGHTX:
+                        g.rightStick.x = v;
+                        break;
+                    case SDL_CONTROLLER_AXIS_RIGHTY:
+                        g.rightStick.y = -v;
+                        break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                        g.leftTrigger = std::max(0.0f, v);
+                        break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                        g.rightTrigger = std::max(0.0f, v);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     };
     SDL_Event e;
@@ -413,8 +500,10 @@ void SdlBackend::WaitUntil(double deadline) {
     // Sleep most of the way, then yield in short steps: SDL_Delay alone overshoots by a
     // scheduler tick, which at 30 frames per second would show as uneven frames.
     for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
-        if (left > 0.003) SDL_Delay(static_cast<Uint32>((left - 0.002) * 1000));
-        else SDL_Delay(0);
+        if (left > 0.003)
+            SDL_Delay(static_cast<Uint32>((left - 0.002) * 1000));
+        else
+            SDL_Delay(0);
     }
 }
 
@@ -426,7 +515,8 @@ PixelImage SdlBackend::Capture(Scene& scene) {
     if (img.width <= 0 || img.height <= 0) return {};
     img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
     SDL_RenderSetViewport(m.renderer, nullptr);
-    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), img.width * 4) != 0) {
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), img.width * 4) !=
+        0) {
         std::fprintf(stderr, "varnholt: cannot read the frame back: %s\n", SDL_GetError());
         return {};
     }
@@ -440,8 +530,9 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& p
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) {
         error = SDL_GetError();
         return false;
@@ -520,8 +611,9 @@ void SdlBackend::Impl::Draw(Scene& scene) {
             if (r && r->enabled && r->sprite) sprites.push_back({r, &n});
         },
         true);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteDraw& a, const SpriteDraw& b) { return a.renderer->sortingOrder < b.renderer->sortingOrder; });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    });
     for (const SpriteDraw& d : sprites)
         DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
                    d.renderer->flipY, d.renderer->color);
@@ -537,8 +629,10 @@ void SdlBackend::Impl::Draw(Scene& scene) {
             if (img && img->enabled) {
                 Color c = img->color;
                 c.a *= alpha;
-                if (img->sprite) DrawSprite(w, *img->sprite, img->size, false, false, c);
-                else DrawQuad(w, img->size, {}, nullptr, {}, false, false, c);
+                if (img->sprite)
+                    DrawSprite(w, *img->sprite, img->size, false, false, c);
+                else
+                    DrawQuad(w, img->size, {}, nullptr, {}, false, false, c);
             }
             if (txt && txt->enabled && !txt->text.empty()) DrawText(w, *txt, alpha);
         },
@@ -579,7 +673,8 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
         const Vec2 as = atlasSizes[a];
         SDL_FRect uv{0, 0, 1, 1};
         if (s.region.w > 0 && s.region.h > 0 && as.x > 0 && as.y > 0)  // regions count y up from the bottom
-            uv = {s.region.x / as.x, 1 - (s.region.y + s.region.h) / as.y, s.region.w / as.x, s.region.h / as.y};
+            uv = {s.region.x / as.x, 1 - (s.region.y + s.region.h) / as.y, s.region.w / as.x,
+                  s.region.h / as.y};
         DrawQuad(world, size, {}, atlases[a], uv, flipX, flipY, tint);
         return;
     }

@@ -25,9 +25,9 @@ struct SdlOptions {
     int width = 1280;  // window size in screen points
     int height = 720;
     std::string title = "Varnholt";
-    bool hidden = false;    // no window shown (tests, benchmarks)
-    bool software = false;  // the software renderer rather than the GPU's
-    bool audio = true;      // open the sound device; without one the game is silent
+    bool hidden = false;         // no window shown (tests, benchmarks)
+    bool software = false;       // the software renderer rather than the GPU's
+    bool audio = true;           // open the sound device; without one the game is silent
     std::filesystem::path font;  // empty: FindFont()
 };
 

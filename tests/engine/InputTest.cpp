@@ -21,8 +21,8 @@ struct Step {
 };
 struct PhaseCase {
     const char* name;
-    std::vector<Step> steps;          // Frame starts a new frame (BeginFrame)
-    std::vector<TouchPhase> phases;   // the phase after each frame's events, first frame first
+    std::vector<Step> steps;         // Frame starts a new frame (BeginFrame)
+    std::vector<TouchPhase> phases;  // the phase after each frame's events, first frame first
     Vec2 lastPosition{};
 };
 
@@ -37,10 +37,18 @@ std::vector<TouchPhase> RunSteps(const std::vector<Step>& steps) {
                 Input::BeginFrame();
                 open = true;
                 break;
-            case Op::Down: Input::TouchDown(s.finger, s.at); break;
-            case Op::Move: Input::TouchMove(s.finger, s.at); break;
-            case Op::Up: Input::TouchUp(s.finger, s.at); break;
-            case Op::Cancel: Input::TouchCancel(s.finger); break;
+            case Op::Down:
+                Input::TouchDown(s.finger, s.at);
+                break;
+            case Op::Move:
+                Input::TouchMove(s.finger, s.at);
+                break;
+            case Op::Up:
+                Input::TouchUp(s.finger, s.at);
+                break;
+            case Op::Cancel:
+                Input::TouchCancel(s.finger);
+                break;
         }
     }
     if (open) seen.push_back(Input::primaryTouch.phase);
@@ -52,7 +60,14 @@ TEST(InputTest, PrimaryTouchPhasesAcrossFrames) {
     const Op F = Op::Frame;
     const PhaseCase cases[] = {
         {"press hold drag lift",
-         {{F}, {Op::Down, 1000, {10, 10}}, {F}, {F}, {Op::Move, 1000, {20, 30}}, {F}, {Op::Up, 1000, {25, 30}}, {F}},
+         {{F},
+          {Op::Down, 1000, {10, 10}},
+          {F},
+          {F},
+          {Op::Move, 1000, {20, 30}},
+          {F},
+          {Op::Up, 1000, {25, 30}},
+          {F}},
          {P::Began, P::Stationary, P::Moved, P::Ended, P::None},
          {25, 30}},
         {"tap within one frame is Began then Ended",
@@ -64,7 +79,13 @@ TEST(InputTest, PrimaryTouchPhasesAcrossFrames) {
          {P::Began, P::Stationary},
          {2, 2}},
         {"second finger never takes the primary",
-         {{F}, {Op::Down, 3, {1, 1}}, {F}, {Op::Down, 4, {50, 50}}, {Op::Move, 4, {60, 60}}, {Op::Up, 4, {60, 60}}, {F}},
+         {{F},
+          {Op::Down, 3, {1, 1}},
+          {F},
+          {Op::Down, 4, {50, 50}},
+          {Op::Move, 4, {60, 60}},
+          {Op::Up, 4, {60, 60}},
+          {F}},
          {P::Began, P::Stationary, P::Stationary},
          {1, 1}},
         {"press during a pending lift waits",

@@ -72,7 +72,8 @@ protected:
     PixelImage Shot(const std::string& name) {
         PixelImage img = backend->Capture(scene);
         std::string error;
-        EXPECT_TRUE(SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + name + ".png", error)) << error;
+        EXPECT_TRUE(SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + name + ".png", error))
+            << error;
         return img;
     }
     Node& AddSprite(const Sprite& s, Vec3 at, int order = 0, Node* parent = nullptr) {
@@ -94,10 +95,10 @@ TEST(LetterboxTest, FitsTheReferenceAspectCentred) {
         int w, h;
         PixelRect r;
     } cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},     // the reference aspect fills
-        {800, 600, {0, 75, 800, 450}},      // 4:3: bars above and below
-        {2560, 1080, {320, 0, 1920, 1080}}, // 21:9: bars left and right
-        {3840, 2160, {0, 0, 3840, 2160}},   // a high-density output of a 1920 x 1080 window
+        {1280, 720, {0, 0, 1280, 720}},      // the reference aspect fills
+        {800, 600, {0, 75, 800, 450}},       // 4:3: bars above and below
+        {2560, 1080, {320, 0, 1920, 1080}},  // 21:9: bars left and right
+        {3840, 2160, {0, 0, 3840, 2160}},    // a high-density output of a 1920 x 1080 window
         {0, 100, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Letterbox(c.w, c.h), c.r) << c.w << "x" << c.h;
@@ -135,7 +136,8 @@ TEST_F(SdlBackendTest, WorldSpritesDrawInSortingOrderWithTintAndAlpha) {
         {"inactive nodes draw nothing", {0, 4}, kBackground},
         {"empty world shows the background", {-9, -5}, kBackground},
     };
-    for (const auto& c : cases) EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
 }
 
 TEST_F(SdlBackendTest, AtlasSpritesAndFlipsAndMirroredTransforms) {
@@ -162,13 +164,12 @@ TEST_F(SdlBackendTest, AtlasSpritesAndFlipsAndMirroredTransforms) {
         Vec2 at;
         Color want;
     } cases[] = {
-        {"plain left half", {-7.5f, 0}, {0, 1, 0, 1}},
-        {"plain right half", {-4.5f, 0}, {0, 0, 1, 1}},
-        {"flipX left half", {-1.5f, 0}, {0, 0, 1, 1}},
-        {"flipX right half", {1.5f, 0}, {0, 1, 0, 1}},
+        {"plain left half", {-7.5f, 0}, {0, 1, 0, 1}},       {"plain right half", {-4.5f, 0}, {0, 0, 1, 1}},
+        {"flipX left half", {-1.5f, 0}, {0, 0, 1, 1}},       {"flipX right half", {1.5f, 0}, {0, 1, 0, 1}},
         {"turned about Y mirrors", {4.5f, 0}, {0, 0, 1, 1}},
     };
-    for (const auto& c : cases) EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
 }
 
 TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {
@@ -194,17 +195,22 @@ TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {
         Color left, right;
     } cases[] = {
         {1, 1, {0, 0, 1, 1}, {0, 1, 0, 1}},
-        {1, 0, {1, 0, 0, 1}, {0, 1, 0, 1}},                                     // the inner group hides its own
-        {0.5f, 1, {0.5f, 0, 0.5f, 1}, {0.5f, 0.5f, 0, 1}},                      // the outer fades both
-        {0.5f, 0.5f, Lerp(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, 0.25f), {0.5f, 0.5f, 0, 1}},  // alphas multiply
+        {1, 0, {1, 0, 0, 1}, {0, 1, 0, 1}},                 // the inner group hides its own
+        {0.5f, 1, {0.5f, 0, 0.5f, 1}, {0.5f, 0.5f, 0, 1}},  // the outer fades both
+        {0.5f,
+         0.5f,
+         Lerp(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, 0.25f),
+         {0.5f, 0.5f, 0, 1}},  // alphas multiply
     };
     int i = 0;
     for (const auto& c : cases) {
         outer.alpha = c.outer;
         inner.alpha = c.inner;
         const PixelImage shot = Shot("canvas-" + std::to_string(i++));
-        EXPECT_TRUE(Near(At(shot, {-4, 0}), c.left)) << c.outer << " " << c.inner << ": " << Describe(At(shot, {-4, 0}));
-        EXPECT_TRUE(Near(At(shot, {4, 0}), c.right)) << c.outer << " " << c.inner << ": " << Describe(At(shot, {4, 0}));
+        EXPECT_TRUE(Near(At(shot, {-4, 0}), c.left))
+            << c.outer << " " << c.inner << ": " << Describe(At(shot, {-4, 0}));
+        EXPECT_TRUE(Near(At(shot, {4, 0}), c.right))
+            << c.outer << " " << c.inner << ": " << Describe(At(shot, {4, 0}));
     }
 }
 
@@ -215,8 +221,10 @@ int CountUnlike(const PixelImage& img, const SdlBackend& b, Rect world, Color un
     const Vec2 lo = v.WorldToScreen({world.x, world.y + world.h});
     const Vec2 hi = v.WorldToScreen({world.x + world.w, world.y});
     int n = 0;
-    for (int y = a.y + static_cast<int>((1 - lo.y / kReferenceHeight) * a.h); y < a.y + static_cast<int>((1 - hi.y / kReferenceHeight) * a.h); ++y)
-        for (int x = a.x + static_cast<int>(lo.x / kReferenceWidth * a.w); x < a.x + static_cast<int>(hi.x / kReferenceWidth * a.w); ++x)
+    for (int y = a.y + static_cast<int>((1 - lo.y / kReferenceHeight) * a.h);
+         y < a.y + static_cast<int>((1 - hi.y / kReferenceHeight) * a.h); ++y)
+        for (int x = a.x + static_cast<int>(lo.x / kReferenceWidth * a.w);
+             x < a.x + static_cast<int>(hi.x / kReferenceWidth * a.w); ++x)
             if (!Near(img.At(x, y), unlike, 0.15f)) ++n;
     return n;
 }
@@ -259,7 +267,8 @@ TEST_F(SdlBackendTest, OtherAspectsLetterboxAndKeepTheWorldInside) {
         }
         const PixelImage img = backend->Capture(local);
         std::string error;
-        ASSERT_TRUE(SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + c.name + ".png", error));
+        ASSERT_TRUE(
+            SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + c.name + ".png", error));
         const PixelRect a = backend->GameArea();
         EXPECT_NEAR(static_cast<double>(a.w) / a.h, 16.0 / 9.0, 0.02);
         if (c.barsAboveBelow) {
@@ -271,7 +280,8 @@ TEST_F(SdlBackendTest, OtherAspectsLetterboxAndKeepTheWorldInside) {
             EXPECT_TRUE(Near(img.At(a.x / 2, c.h / 2), kBlack));
             EXPECT_TRUE(Near(img.At(a.x + a.w + a.x / 2, c.h / 2), kBlack));
         }
-        EXPECT_TRUE(Near(At(img, {-9.5f, 5.1f}), {1, 1, 0, 1})) << "top-left corner of the view inside the area";
+        EXPECT_TRUE(Near(At(img, {-9.5f, 5.1f}), {1, 1, 0, 1}))
+            << "top-left corner of the view inside the area";
         EXPECT_TRUE(Near(At(img, {9.5f, -5.1f}), {1, 1, 0, 1})) << "bottom-right corner of the view inside";
         EXPECT_TRUE(Near(At(img, {0, 0}), kBackground));
     }
@@ -402,10 +412,7 @@ TEST_F(SdlAudioTest, GainsAndPanShapeTheMix) {
         float db, pan;
         float left, right;  // expected peaks, square wave at level 0.6
     } cases[] = {
-        {0, 0, 0.6f, 0.6f},
-        {-6.0206f, 0, 0.3f, 0.3f},
-        {0, -1, 0.6f, 0},
-        {0, 0.5f, 0.3f, 0.6f},
+        {0, 0, 0.6f, 0.6f}, {-6.0206f, 0, 0.3f, 0.3f}, {0, -1, 0.6f, 0}, {0, 0.5f, 0.3f, 0.6f},
         {-80, 0, 0, 0},
     };
     for (const auto& c : cases) {
