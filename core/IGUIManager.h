@@ -58,11 +58,6 @@ public:
     virtual void PlayfieldSlideOut() = 0;
     virtual void ActivatePlayField() = 0;
     virtual void DeactivatePlayField() = 0;
-
-    // The fighters' manager reports that the fighters stand in place, or that a match
-    // without walking fighters should slide the play field in after the fade.
-    virtual void PlayersAtStartPositions() = 0;
-    virtual void EnableDelayedPlacePlayerAtPosition() = 0;
 };
 
 }  // namespace Varnholt

@@ -8,6 +8,7 @@
 #include "core/IGUIManager.h"
 #include "engine/Application.h"
 #include "match/LevelManager.h"
+#include "match/PlayersManager.h"
 #include "match/ResultsBooking.h"
 
 namespace Varnholt {
@@ -94,9 +95,13 @@ void GameManager::FinishGame() {
     guiManager_->ShowFinishGameMenu();
 }
 
-// The fighters' manager stops its fighters here once the level holds one.
-void GameManager::RestartGame() {}
-void GameManager::QuitGame() {}
+void GameManager::RestartGame() {
+    if (PlayersManager* players = levelManager_->playersManager) players->QuitPlayers();
+}
+
+void GameManager::QuitGame() {
+    if (PlayersManager* players = levelManager_->playersManager) players->QuitPlayers();
+}
 
 // ---- Settings ----
 
@@ -124,7 +129,10 @@ void GameManager::SetScreenOrientation(int orientation, bool playSound) {
         return;
     }
     GameState.characterY = -3;
-    (void)landscape;  // the fighters' parents follow once the level holds their manager
+    if (PlayersManager* players = levelManager_->playersManager) {
+        players->SetPlayersParrentPosition(landscape);
+        players->SetPlayersParrentScale(landscape);
+    }
 }
 
 // ---- Battleground and critters ----

@@ -25,6 +25,7 @@ namespace Varnholt {
 class GameManager;
 class IGUIManager;
 class PlayCard;
+class PlayersManager;
 
 class LevelManager : public Engine::Component {
 public:
@@ -48,6 +49,8 @@ public:
     // Scene references of the match flow. gameManager may be null in a bare test scene.
     IGUIManager* guiManager = nullptr;
     GameManager* gameManager = nullptr;
+    // The fighters; null in a scene without them.
+    PlayersManager* playersManager = nullptr;
 
     // Match set-up and play, reached through the façade.
     // Reset, critters, HUD, then the play field of the current rules with a fresh deal.

@@ -1,13 +1,15 @@
 #pragma once
 // Stand-in for the menus and the HUD while they are not built: it draws nothing, opens no
 // screen and takes no input; it only records what the match asked of it, for tests and the
-// headless match runner. Avatars are recorded as their sprite name ("-" for none).
+// headless match runner. It also takes the fighters' notices, as the menus will. Avatars
+// are recorded as their sprite name ("-" for none).
 #include "core/CallLog.h"
 #include "core/IGUIManager.h"
+#include "match/PlayersManager.h"
 
 namespace Varnholt {
 
-class RecordingGUIManager final : public IGUIManager {
+class RecordingGUIManager final : public IGUIManager, public IPlayersEvents {
 public:
     void UpdateMe() override;
     void OnAppLoaded() override;
@@ -43,6 +45,8 @@ public:
     void PlayfieldSlideOut() override;
     void ActivatePlayField() override;
     void DeactivatePlayField() override;
+
+    // The fighters' notices.
     void PlayersAtStartPositions() override;
     void EnableDelayedPlacePlayerAtPosition() override;
 

@@ -8,6 +8,7 @@
 #include "core/SaveMan.h"
 #include "engine/Application.h"
 #include "match/LevelManager.h"
+#include "match/PlayersManager.h"
 #include "scene/RecordingGUIManager.h"
 #include "services/AchievementsManager.h"
 #include "services/RecordingGPGSManager.h"
@@ -79,23 +80,50 @@ TEST_F(GameManagerTest, FocusTable) {
 }
 
 TEST_F(GameManagerTest, ScreenOrientationTable) {
+    using Layout = GameConstants::PlayersLayout;
+    Engine::Node leftParent("left"), rightParent("right");
+    PlayersManager players;
+    players.playerLeftCharacterParrent = &leftParent;
+    players.playerRightCharacterParrent = &rightParent;
+    level.playersManager = &players;
+    const Engine::Vec3 untouched{7, 7, 7};
     const struct {
         int orientation;
         float standX, entryX, y;
+        Engine::Vec3 rightParentPosition, parentScale;
     } cases[] = {
-        {0, 4.5f, 5.5f, -3}, {2, 4.5f, 5.5f, -3},
-        {1, 1, 2, -3},       {3, 7, 8, 9},  // not an orientation: nothing changes
-        {-1, 7, 8, 9},
+        {0, 4.5f, 5.5f, -3, Layout::landscapeParentPosition, Layout::landscapeParentScale},
+        {2, 4.5f, 5.5f, -3, Layout::landscapeParentPosition, Layout::landscapeParentScale},
+        {1, 1, 2, -3, Layout::portraitRightParentPosition, Layout::portraitParentScale},
+        {3, 7, 8, 9, untouched, untouched},  // not an orientation: nothing changes
+        {-1, 7, 8, 9, untouched, untouched},
     };
     for (const auto& c : cases) {
         GameState.characterStandX = 7;
         GameState.characterEntryX = 8;
         GameState.characterY = 9;
+        rightParent.localPosition = untouched;
+        leftParent.localScale = untouched;
         game.SetScreenOrientation(c.orientation, false);
         EXPECT_EQ(GameState.characterStandX, c.standX) << c.orientation;
         EXPECT_EQ(GameState.characterEntryX, c.entryX) << c.orientation;
         EXPECT_EQ(GameState.characterY, c.y) << c.orientation;
+        EXPECT_EQ(rightParent.localPosition, c.rightParentPosition) << c.orientation;
+        EXPECT_EQ(leftParent.localScale, c.parentScale) << c.orientation;
     }
+}
+
+TEST_F(GameManagerTest, RestartAndQuitEndTheFightersWalkIn) {
+    PlayersManager players;
+    level.playersManager = &players;
+    for (void (GameManager::*leave)() : {&GameManager::RestartGame, &GameManager::QuitGame}) {
+        players.leftPlayerWalking = players.rightPlayerWalking = true;
+        (game.*leave)();
+        EXPECT_FALSE(players.leftPlayerWalking);
+        EXPECT_FALSE(players.rightPlayerWalking);
+    }
+    level.playersManager = nullptr;  // a scene without fighters
+    game.RestartGame();
 }
 
 // Each frame the menus step first, then the level (here its opening arrow swing).
