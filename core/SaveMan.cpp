@@ -1,6 +1,7 @@
 #include "core/SaveMan.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -183,8 +184,11 @@ void ReadFields(const Json& in, Record& rec, const Field* begin, const Field* en
                        [&](bool Record::*m) { rec.*m = ReadBool(j, key); },
                        [&](int Record::*m) { rec.*m = ReadInt(j, key); },
                        [&](float Record::*m) {
-                           if (!j.is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-                           rec.*m = static_cast<float>(j.get<double>());
+                           // A number beyond float range would be written back as null.
+                           const double d = j.is_number() ? j.get<double>() : 0.0;
+                           if (!j.is_number() || !(std::fabs(d) <= std::numeric_limits<float>::max()))
+                               throw std::runtime_error(std::string("\"") + key + "\" is not a float");
+                           rec.*m = static_cast<float>(d);
                        },
                        [&](GameConstants::CharacterSkin Record::*m) {
                            rec.*m = static_cast<GameConstants::CharacterSkin>(ReadInt(j, key));

@@ -99,6 +99,9 @@ struct SaveManRecord {
     void LoadAll(Engine::Preferences& prefs);
     void SaveAll(Engine::Preferences& prefs);
 
+    // Every field alike (what a save followed by a load must give back).
+    bool operator==(const SaveManRecord&) const = default;
+
     // Back to the values of application start.
     void Reset() { *this = SaveManRecord{}; }
 };

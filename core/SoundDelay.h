@@ -24,6 +24,8 @@ struct SoundDelay {
     // The stored pair, for the saved counters record.
     std::int32_t Delay() const { return delay; }
     std::int32_t Value() const { return value; }
+    // The same stored pair (two counters of one count under different keys differ).
+    bool operator==(const SoundDelay&) const = default;
 
     // Keys come from [-keyRange, keyRange); both signs occur.
     static constexpr std::int32_t keyRange = 500;

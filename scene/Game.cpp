@@ -1,6 +1,10 @@
 #include "scene/Game.h"
 
+#include <cstdio>
+#include <string>
+
 #include "core/GameState.h"
+#include "core/Localization.h"
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
@@ -16,6 +20,11 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
     // Saved records in their start-up order (versions first). Their caller belongs to the
     // interface manager's creation; until that stands the scene build runs them.
     SaveMan.LoadAll(prefs_);
+    // The game always starts in English; a damaged text asset leaves the keys it lacks
+    // reading "ERROR".
+    GameState.language = 0;
+    if (const std::string error = Localization::LoadLanguage(GameState.GetLanguageName()); !error.empty())
+        std::fprintf(stderr, "varnholt: %s\n", error.c_str());
 }
 
 void Game::SaveOnExit() { SaveMan.SaveAll(prefs_); }
@@ -26,6 +35,7 @@ void Game::ResetStaticRecords() {
     GameState.Reset();
     MatchScore.Reset();
     SaveMan.Reset();
+    Localization::Reset();
     Utils::Reset();
     WaitCache::Reset();
     Engine::Random::Reset();

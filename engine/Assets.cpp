@@ -1,0 +1,34 @@
+#include "engine/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace Engine {
+
+std::filesystem::path Assets::Folder() {
+    if (const char* d = std::getenv("VARNHOLT_ASSETS_DIR"); d && *d) return d;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "varnholt";
+        // lang.xml marks a complete installed asset folder.
+        if (std::filesystem::is_regular_file(installed / "lang.xml", ec)) return installed;
+    }
+    return VARNHOLT_SOURCE_ASSETS_DIR;
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view fileName, std::string* error) {
+    const std::filesystem::path path = Folder() / fileName;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        if (error) *error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+}  // namespace Engine
