@@ -12,6 +12,7 @@
 #include "scene/RecordingGUIManager.h"
 #include "services/AchievementsManager.h"
 #include "services/RecordingGPGSManager.h"
+#include "tests/audio/AudioTestRig.h"
 
 namespace {
 using namespace Varnholt;
@@ -43,6 +44,24 @@ TEST_F(GameManagerTest, CreationSetsUpTheApplicationForTheAttractMode) {
     EXPECT_EQ(GameState.frameTime, 1.0f / 30.0f);
     EXPECT_FALSE(GameState.matchRunning);
     EXPECT_TRUE(GameState.demoRunning);
+}
+
+// The façade lowers the in-game sounds at creation, and the two settings click only when
+// their slider asks for it.
+TEST_F(GameManagerTest, AudioAtCreationAndOnSettings) {
+    Testing::AudioRig audio;
+    ASSERT_NE(audio.Db("sfxInGameVol"), -2);
+    game.Awake();
+    EXPECT_FLOAT_EQ(audio.Db("sfxInGameVol"), -2);
+
+    game.SetGameSpeed(3, false);
+    game.SetScreenOrientation(3, false);
+    EXPECT_TRUE(audio.Plays("UISliderClickBig").empty());
+    EXPECT_FLOAT_EQ(level.fightTimer.duration, 0.8f);
+    game.SetGameSpeed(1, true);
+    game.SetScreenOrientation(3, true);
+    EXPECT_EQ(audio.Plays("UISliderClickBig").size(), 2u);
+    EXPECT_FLOAT_EQ(level.fightTimer.duration, 2.4f);
 }
 
 // Losing focus pauses only a running, unpaused match, exactly as the pause button does;
