@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Trace.h"
+
 namespace Engine {
 
 float AudioMixerGroup::EffectiveGain() const {
@@ -100,12 +102,14 @@ void AudioSource::Play() {
     mainTime_ = 0;
     mainPlaying_ = clip != nullptr;
     mainId_ = Audio::NextVoiceId();
+    if (clip) Trace::Record("sound", HasNode() ? std::string_view(GetNode().Name()) : "?", clip->name);
     Notify(AudioCall::Play, clip);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (oneShots_.size() >= kMaxOneShots) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back({&oneShot, 0, std::clamp(volumeScale, 0.0f, 1.0f), Audio::NextVoiceId()});
+    Trace::Record("sound", HasNode() ? std::string_view(GetNode().Name()) : "?", oneShot.name);
     Notify(AudioCall::PlayOneShot, &oneShot);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "core/GameState.h"
 #include "core/Localization.h"
 #include "core/SaveMan.h"
@@ -44,6 +45,7 @@ void Game::ResetStaticRecords() {
     Engine::Input::Reset();
     Engine::Trace::Reset();
     Engine::Audio::Reset();
+    AudioManager::Reset();
 }
 
 }  // namespace Varnholt

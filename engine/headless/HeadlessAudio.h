@@ -1,7 +1,8 @@
 #pragma once
 // The headless audio device: no sound, fixed output settings, and a log of every source
 // call so tests can assert what was played, on which source, in which order. Install it
-// with Engine::Audio::SetDevice; play time itself advances with the scene's frames.
+// with Engine::Audio::SetDevice (HeadlessBackend installs its own, not recording); play
+// time itself advances with the scene's frames.
 #include <string>
 #include <vector>
 
@@ -17,12 +18,13 @@ public:
         std::string clip;  // empty for stop, pause and unpause
     };
 
-    explicit HeadlessAudio(int sampleRate = 48000, int bufferSize = 1024)
-        : sampleRate_(sampleRate), bufferSize_(bufferSize) {}
+    explicit HeadlessAudio(bool record = true, int sampleRate = 48000, int bufferSize = 1024)
+        : recording(record), sampleRate_(sampleRate), bufferSize_(bufferSize) {}
 
     int SampleRate() const override { return sampleRate_; }
     int BufferSize() const override { return bufferSize_; }
     void OnCall(const AudioSource& source, AudioCall call, const AudioClip* clip) override {
+        if (!recording) return;
         calls.push_back({source.HasNode() ? source.GetNode().Name() : std::string(), call,
                          clip && call != AudioCall::Stop && call != AudioCall::Pause ? clip->name : std::string()});
     }
@@ -35,6 +37,7 @@ public:
         return out;
     }
 
+    bool recording;
     std::vector<Call> calls;
 
 private:

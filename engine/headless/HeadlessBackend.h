@@ -1,11 +1,14 @@
 #pragma once
 // The backend for tests and --headless: opens nothing and reads no clock of its own. Its
 // clock advances by an injectable frame delta at every pump; tests inject focus changes, a
-// quit and device input, and read how many frames were presented.
+// quit and device input, and read how many frames were presented. While it lives its
+// audio device is installed: fixed output settings, and a log of source calls that stays
+// off (so a long headless run keeps flat memory) until a test switches it on.
 #include <optional>
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 
@@ -13,6 +16,14 @@ namespace Engine {
 
 class HeadlessBackend final : public Backend {
 public:
+    HeadlessBackend() : audio_(false) { Audio::SetDevice(&audio_); }
+    ~HeadlessBackend() override {
+        if (Audio::Device() == &audio_) Audio::SetDevice(nullptr);
+    }
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+    HeadlessAudio& Sound() { return audio_; }
+
     double Now() override { return now_; }
     void Pump(Scene& scene) override;
     void Present(Scene&) override { ++presented_; }
@@ -75,6 +86,7 @@ private:
     std::optional<bool> focus_;
     bool quit_ = false;
     long presented_ = 0;
+    HeadlessAudio audio_;
 };
 
 }  // namespace Engine

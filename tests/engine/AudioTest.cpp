@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessBackend.h"
 
 namespace {
 
@@ -171,11 +172,28 @@ TEST_F(AudioSourceTest, ClonesStartSilentAndAdvanceWithTheSceneFrames) {
 
 TEST(AudioTest, OutputSettingsComeFromTheDevice) {
     EXPECT_EQ(Audio::OutputSampleRate(), 48000);
-    Engine::HeadlessAudio dev(44100, 512);
+    Engine::HeadlessAudio dev(true, 44100, 512);
     Audio::SetDevice(&dev);
     EXPECT_EQ(Audio::OutputSampleRate(), 44100);
     EXPECT_EQ(Audio::BufferSize(), 512);
     Audio::SetDevice(nullptr);
+}
+
+TEST(AudioTest, HeadlessBackendInstallsItsDeviceWithTheLogOff) {
+    Engine::Scene scene;
+    auto& src = scene.Root().AddChild("S").AddComponent<AudioSource>();
+    AudioClip clip{"c", 1, {}, {}};
+    src.clip = &clip;
+    {
+        Engine::HeadlessBackend backend;
+        EXPECT_EQ(Audio::Device(), &backend.Sound());
+        src.Play();
+        EXPECT_TRUE(backend.Sound().calls.empty());
+        backend.Sound().recording = true;
+        src.Stop();
+        EXPECT_EQ(backend.Sound().calls.size(), 1u);
+    }
+    EXPECT_EQ(Audio::Device(), nullptr);
 }
 
 }  // namespace

@@ -169,11 +169,12 @@ TEST_F(PlayersManagerTest, EachRoutineResetsTheOtherActionTriggersBeforeSettingI
     const std::vector<std::string> all = {"Walk",   "Idle",        "Defend Prepare", "Attack Prepare", "Attack",
                                           "Defend", "Take Damage", "Death",          "Win",            "StandUp"};
     using Routine = void (PlayersManager::*)();
-    const struct {
+    struct Case {
         const char* name;
         Routine left, right;
         std::vector<std::string> setAfter;  // with every trigger set before
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"Idle", &PlayersManager::LeftPlayerIdle, &PlayersManager::RightPlayerIdle,
          {"Walk", "Idle", "Defend", "Death", "Win"}},
         {"PrepareDefend", &PlayersManager::LeftPlayerPrepareDefend, &PlayersManager::RightPlayerPrepareDefend,
@@ -201,7 +202,8 @@ TEST_F(PlayersManagerTest, EachRoutineResetsTheOtherActionTriggersBeforeSettingI
                 a.SetTrigger(t);
                 other.ResetTrigger(t);
             }
-            (pm.*(leftSide ? c.left : c.right))();
+            PlayersManager& players = pm;
+            (players.*(leftSide ? c.left : c.right))();
             std::vector<std::string> set;
             for (auto& t : all)
                 if (a.IsTriggerSet(t)) set.push_back(t);
