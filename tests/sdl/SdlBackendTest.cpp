@@ -351,6 +351,38 @@ TEST_F(SdlBackendTest, EventsReachInputFocusAndQuit) {
     EXPECT_TRUE(Application::focused);
     EXPECT_EQ(probe.seen, (std::vector<bool>{false, true}));
     EXPECT_TRUE(Application::quitRequested);
+
+    // A real finger, a gamepad's button and stick; the mouse that SDL makes of a touch is
+    // not a second touch.
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 42;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.5f;
+    push(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 600;
+    e.button.y = 10;
+    push(e);
+    e = {};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    push(e);
+    e = {};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    e.caxis.value = -32767;  // pushed up
+    push(e);
+    backend->Pump(scene);
+    EXPECT_EQ(Input::primaryTouch.phase, TouchPhase::Began);
+    EXPECT_EQ(Input::primaryTouch.finger, 42);
+    EXPECT_NEAR(Input::primaryTouch.position.x, 480, 1);
+    EXPECT_NEAR(Input::primaryTouch.position.y, 540, 1);
+    EXPECT_TRUE(Input::GetButtonDown(GamepadButton::East));
+    EXPECT_NEAR(Input::gamepad.leftStick.y, 1, 1e-3);
 }
 
 TEST_F(SdlBackendTest, LimiterHoldsTheFrameRate) {
