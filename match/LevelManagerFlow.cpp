@@ -40,9 +40,9 @@ void LevelManager::Sound(SoundId id) const {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
 }
 
-// The finish screen of a decided real match (what the façade's FinishGame opens).
+// The finish screen of a decided real match, through the façade.
 void LevelManager::FinishMatch() {
-    if (guiManager) guiManager->ShowFinishGameMenu();
+    if (gameManager) gameManager->FinishGame();
 }
 
 void LevelManager::StartSideOnTurn() {

@@ -2,6 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include "audio/AudioManager.h"
+#include "match/GameManager.h"
+#include "match/LevelManager.h"
+#include "scene/AudioBuilder.h"
+#include "scene/CardScene.h"
+#include "services/AchievementsManager.h"
 
 #include "audio/AudioManager.h"
 #include "core/GameState.h"
@@ -26,6 +32,20 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
     GameState.language = 0;
     if (const std::string error = Localization::LoadLanguage(GameState.GetLanguageName()); !error.empty())
         std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+
+    Engine::Node& root = scene_.Root();
+    audioManager_ = &BuildAudioManager(root, mixer_, BuildMixerGroups(mixer_), sounds_);
+    gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();
+    achievementsManager_ = &root.AddChild("Achievements").AddComponent<AchievementsManager>();
+    Engine::Node& playField = CardScene::BuildPlayField(root);
+    levelManager_ = &root.AddChild("LevelManager").AddComponent<LevelManager>();
+
+    cardTemplate_ = CardScene::BuildTemplate(cardArt_);
+    CardScene::Wire(*levelManager_, playField, *cardTemplate_, cardArt_);
+    levelManager_->guiManager = &gui_;
+    levelManager_->gameManager = gameManager_;
+    achievementsManager_->Connect(gpgs_);
+    gameManager_->Connect(gui_, *levelManager_, *achievementsManager_, gpgs_);
 }
 
 void Game::SaveOnExit() { SaveMan.SaveAll(prefs_); }

@@ -1,12 +1,31 @@
 #pragma once
 // Builds the game's scene and owns it. The one place that knows every manager and wires
 // their references.
+//
+// Scene tree, in the order creation and every frame visit it:
+//   Audio          AudioManager (first: the others reach it through its instance)
+//   GameManager    the façade and its one per-frame callback
+//   Achievements   AchievementsManager
+//   PlayField      the cards' parent with its grid layout
+//   LevelManager   the match
+// The menus, the online service, adverts and analytics are recording stand-ins until they
+// are built; they live outside the tree and outlive it.
 #include <memory>
 
+#include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "scene/PlaceholderCardArt.h"
+#include "scene/RecordingGUIManager.h"
+#include "scene/SoundProvider.h"
+#include "services/RecordingGPGSManager.h"
 
 namespace Varnholt {
+
+class AchievementsManager;
+class AudioManager;
+class GameManager;
+class LevelManager;
 
 class Game {
 public:
@@ -20,9 +39,29 @@ public:
     // Every static record back to its start values (tests call this before each case).
     static void ResetStaticRecords();
 
+    // The managers, for the app, the tests and the match runner.
+    GameManager& Manager() { return *gameManager_; }
+    LevelManager& Level() { return *levelManager_; }
+    RecordingGUIManager& Gui() { return gui_; }
+    RecordingGPGSManager& Gpgs() { return gpgs_; }
+    const Engine::Node& CardTemplate() const { return *cardTemplate_; }
+
 private:
     Engine::Preferences& prefs_;
+
+    // Stand-ins and scene data the tree points into.
+    RecordingGUIManager gui_;
+    RecordingGPGSManager gpgs_;
+    PlaceholderCardArt cardArt_;
+    std::unique_ptr<Engine::Node> cardTemplate_;
+    Engine::AudioMixer mixer_;
+    SoundProvider sounds_;
+
     Engine::Scene scene_;
+    AudioManager* audioManager_ = nullptr;
+    GameManager* gameManager_ = nullptr;
+    AchievementsManager* achievementsManager_ = nullptr;
+    LevelManager* levelManager_ = nullptr;
 };
 
 }  // namespace Varnholt

@@ -1,7 +1,8 @@
 #pragma once
 // A bare match for the turn machine's tests: a LevelManager with a card template whose
-// animator turns a card in 0.3 s and raises the two turn events, the recording HUD, and a
-// frame step that runs the level's per-frame step and then the animations, as the game does.
+// animator turns a card in 0.3 s and raises the two turn events, the façade, the recording
+// HUD and online service; a frame is the scene's frame: the façade's per-frame step (menus,
+// then the level), then the animations, as in the game.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,10 +13,13 @@
 #include "core/GameState.h"
 #include "engine/Animator.h"
 #include "engine/Scene.h"
+#include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "match/PlayCard.h"
 #include "scene/Game.h"
 #include "scene/RecordingGUIManager.h"
+#include "services/AchievementsManager.h"
+#include "services/RecordingGPGSManager.h"
 
 namespace Varnholt::testing_match {
 
@@ -48,8 +52,13 @@ public:
         GameState.aiDifficulty = 2;  // every picture allowed
         GameState.cardTheme = 1;
         picture.name = "picture";
+        auto& achievements = scene.Root().AddChild("Achievements").AddComponent<AchievementsManager>();
+        auto& manager = scene.Root().AddChild("GameManager").AddComponent<GameManager>();
         Engine::Node& levelNode = scene.Root().AddChild("Level");
         level = &levelNode.AddComponent<LevelManager>();
+        achievements.Connect(gpgs);
+        manager.Connect(gui, *level, achievements, gpgs);
+        level->gameManager = &manager;
         field = &scene.Root().AddChild("Field");
         templ = std::make_unique<Engine::Node>("PlayCard");
         auto& card = templ->AddComponent<PlayCard>();
@@ -88,7 +97,6 @@ public:
             else
                 level->ContinueGame();
         }
-        level->UpdateMe();
         scene.RunFrame(GameConstants::frameStep, GameConstants::frameStep);
         ++frames;
     }
@@ -133,6 +141,7 @@ public:
 
     Engine::Scene scene;
     RecordingGUIManager gui;
+    RecordingGPGSManager gpgs;
     LevelManager* level = nullptr;
     Engine::Node* field = nullptr;
     std::unique_ptr<Engine::Node> templ;

@@ -127,7 +127,10 @@ TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
             m.Frame();
         }
         EXPECT_TRUE(GameState.matchOver);
-        auto log = m.gui.log.Entries();
+        // The menus' per-frame step runs paused or not; everything else must match.
+        std::vector<std::string> log;
+        for (const auto& e : m.gui.log.Entries())
+            if (e != "UpdateMe") log.push_back(e);
         Game::ResetStaticRecords();
         GameState.frameTime = GameConstants::frameStep;
         return log;

@@ -1,0 +1,151 @@
+// Whole matches on the real scene, headless: AI against AI in every grid and mode with the
+// invariants checked every frame, a human-against-AI match driven by timed clicks to its
+// finish screen, and both run twice to require the same calls in the same order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "match/GameManager.h"
+#include "match/LevelManager.h"
+#include "scene/Game.h"
+#include "scene/MatchRunner.h"
+
+namespace Varnholt {
+namespace {
+
+struct RunResult {
+    RunnerReport report;
+    std::vector<std::string> log;
+};
+
+RunResult RunOnce(const RunnerOptions& options) {
+    Game::ResetStaticRecords();
+    Engine::MemoryPreferences prefs;
+    Game game(prefs);
+    MatchRunner runner(game);
+    RunResult r{runner.Run(options), {}};
+    r.log = runner.Log();
+    return r;
+}
+
+struct GridModeCase {
+    int grid;
+    int mode;
+};
+
+TEST(MatchRunner, EveryGridAndModeKeepsItsInvariants) {
+    for (int grid = 0; grid < 5; ++grid)
+        for (int mode = 0; mode < 3; ++mode) {
+            SCOPED_TRACE("grid " + std::to_string(grid) + " mode " + std::to_string(mode));
+            RunnerOptions o;
+            o.matches = 2;  // the second through the attract mode's own restart
+            o.rules = {grid, mode, grid % 3, 0, grid % 5, 3, 0};
+            o.seed = static_cast<std::uint64_t>(10 + grid * 3 + mode);
+            const RunResult r = RunOnce(o);
+            EXPECT_EQ(r.report.violations, 0) << (r.report.firstViolations.empty() ? "" : r.report.firstViolations[0]);
+            EXPECT_EQ(r.report.matches, 2);
+            EXPECT_EQ(r.report.leftWins + r.report.rightWins + r.report.bothLost, 2);
+        }
+}
+
+TEST(MatchRunner, SameSeedSameMatches) {
+    RunnerOptions o;
+    o.matches = 6;
+    o.mix = true;
+    o.seed = 42;
+    o.keepLog = true;
+    const RunResult a = RunOnce(o);
+    const RunResult b = RunOnce(o);
+    EXPECT_EQ(a.report.violations, 0);
+    EXPECT_EQ(a.report.frames, b.report.frames);
+    EXPECT_EQ(a.report.leftWins, b.report.leftWins);
+    EXPECT_EQ(a.report.redeals, b.report.redeals);
+    ASSERT_FALSE(a.log.empty());
+    EXPECT_EQ(a.log, b.log);
+}
+
+TEST(MatchRunner, ReportIsOneJsonLine) {
+    RunnerReport r;
+    r.matches = 3;
+    r.frames = 900;
+    r.leftWins = 2;
+    r.rightWins = 1;
+    r.redeals = 4;
+    r.framesPerSecond = 1234.4;
+    EXPECT_EQ(r.ToJson(),
+              "{\"matches\":3,\"frames\":900,\"left_wins\":2,\"right_wins\":1,\"both_lost\":0,\"redeals\":4,"
+              "\"violations\":0,\"fps\":1234}");
+}
+
+// A real single-player match: the human on the left clicks the first face-down card 20
+// frames after its turn opens and the last one 10 frames later; the AI plays the right side.
+std::vector<std::string> PlayHumanMatch(int mode, bool& finished, bool& leftWon, bool& rightWon) {
+    Game::ResetStaticRecords();
+    Engine::Random::Seed(5);
+    Engine::MemoryPreferences prefs;
+    Game game(prefs);
+    game.Gui().log.keepLog = true;
+    Engine::HeadlessBackend backend;
+    Engine::Loop loop(backend, game.GetScene());
+    loop.Frame();
+
+    GameManager& gm = game.Manager();
+    LevelManager& level = game.Level();
+    GameState.gridSize = 0;
+    GameState.gameMode = mode;
+    GameState.startLives = 3;
+    GameState.previewTime = 1;
+    GameState.leftPlayerType = GameConstants::PlayerType::human;
+    GameState.rightPlayerType = GameConstants::PlayerType::ai;
+    GameState.ClearMatchFlags();
+    gm.SetGameSpeed(2, false);
+    gm.PreparePlayers(false);
+    gm.PrepareGame(false);
+    GameState.leftTurn = true;
+    GameState.rightTurn = false;
+    gm.SetTurnArrowParams(0.5f, 0, GameConstants::leftTurnArrowAngle);
+    GameState.SetMatchStarted();
+    gm.BeginGame();
+
+    int slideIns = game.Gui().log.Count("PlayfieldSlideIn");
+    int waited = 0;
+    for (int frame = 0; frame < 100000 && game.Gui().log.Count("ShowFinishGameMenu") == 0; ++frame) {
+        loop.Frame();
+        if (game.Gui().log.Count("PlayfieldSlideIn") > slideIns) {
+            slideIns = game.Gui().log.Count("PlayfieldSlideIn");
+            gm.ContinueGame();
+        }
+        const bool humanPicks = level.PickOpen() && GameState.leftTurn;
+        waited = humanPicks ? waited + 1 : 0;
+        if (humanPicks && waited == (GameState.awaitingFirstCard ? 20 : 10)) {
+            gm.SelectPlayCard(GameState.awaitingFirstCard ? level.faceDownCards.front() : level.faceDownCards.back());
+            waited = 0;
+        }
+    }
+    finished = game.Gui().log.Count("ShowFinishGameMenu") == 1;
+    leftWon = GameState.leftWon;
+    rightWon = GameState.rightWon;
+    return game.Gui().log.Entries();
+}
+
+TEST(MatchRunner, HumanMatchByTimedClicksReachesTheFinishScreenTheSameWayTwice) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        bool finishedA = false, leftA = false, rightA = false;
+        const auto a = PlayHumanMatch(mode, finishedA, leftA, rightA);
+        bool finishedB = false, leftB = false, rightB = false;
+        const auto b = PlayHumanMatch(mode, finishedB, leftB, rightB);
+        EXPECT_TRUE(finishedA);
+        EXPECT_TRUE(leftA || rightA || mode == 1);
+        EXPECT_FALSE(leftA && rightA);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(leftA, leftB);
+    }
+}
+
+}  // namespace
+}  // namespace Varnholt
