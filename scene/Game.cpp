@@ -2,12 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include "audio/AudioManager.h"
-#include "match/GameManager.h"
-#include "match/LevelManager.h"
-#include "scene/AudioBuilder.h"
-#include "scene/CardScene.h"
-#include "services/AchievementsManager.h"
 
 #include "audio/AudioManager.h"
 #include "core/GameState.h"
@@ -20,6 +14,11 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "match/GameManager.h"
+#include "match/LevelManager.h"
+#include "scene/AudioBuilder.h"
+#include "scene/CardScene.h"
+#include "services/AchievementsManager.h"
 
 namespace Varnholt {
 
