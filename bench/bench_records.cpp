@@ -34,7 +34,8 @@ BENCHMARK(BM_SaveFourRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_EncryptDecryptSettingsText(benchmark::State& state) {
     const std::string text(700, 'x');  // about the size of the settings JSON
-    for (auto _ : state) benchmark::DoNotOptimize(Varnholt::StringCipher::Decrypt(Varnholt::StringCipher::Encrypt(text)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Varnholt::StringCipher::Decrypt(Varnholt::StringCipher::Encrypt(text)));
 }
 BENCHMARK(BM_EncryptDecryptSettingsText)->Unit(benchmark::kMicrosecond);
 

@@ -27,11 +27,16 @@ std::string InnerText(const pugi::xml_node& entry) {
 
 const char* NodeKind(pugi::xml_node_type type) {
     switch (type) {
-        case pugi::node_pcdata: return "text";
-        case pugi::node_cdata: return "CDATA section";
-        case pugi::node_comment: return "comment";
-        case pugi::node_pi: return "processing instruction";
-        default: return "node";
+        case pugi::node_pcdata:
+            return "text";
+        case pugi::node_cdata:
+            return "CDATA section";
+        case pugi::node_comment:
+            return "comment";
+        case pugi::node_pi:
+            return "processing instruction";
+        default:
+            return "node";
     }
 }
 

@@ -22,9 +22,9 @@ using Record = SaveManRecord;
 
 // One stored field: its key and the SaveMan field that carries it. The tables below give
 // the stored key order, which other readers of the format rely on.
-using Member = std::variant<bool Record::*, int Record::*, float Record::*, GameConstants::CharacterSkin Record::*,
-                            Record::ResultCounters Record::*, Record::QuestCounts Record::*,
-                            Record::QuestFlags Record::*>;
+using Member = std::variant<bool Record::*, int Record::*, float Record::*,
+                            GameConstants::CharacterSkin Record::*, Record::ResultCounters Record::*,
+                            Record::QuestCounts Record::*, Record::QuestFlags Record::*>;
 struct Field {
     const char* key;
     Member member;
@@ -110,11 +110,13 @@ double FloatToJson(float f) {
 std::int32_t ReadInt(const Json& j, const char* key) {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
-            if (j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            if (j.get<std::uint64_t>() <=
+                static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
                 return static_cast<std::int32_t>(j.get<std::uint64_t>());
         } else {
             const std::int64_t v = j.get<std::int64_t>();
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
                 return static_cast<std::int32_t>(v);
         }
     }
@@ -142,7 +144,8 @@ void ReadFixed(const Json& j, const char* key, Array& out, Read read) {
 }
 
 SoundDelay ReadCounter(const Json& j, const char* key) {
-    if (!j.is_object()) throw std::runtime_error(std::string("\"") + key + "\" holds a counter that is not an object");
+    if (!j.is_object())
+        throw std::runtime_error(std::string("\"") + key + "\" holds a counter that is not an object");
     std::int32_t delay = 0, value = 0;
     if (const auto it = j.find("delay"); it != j.end()) delay = ReadInt(*it, key);
     if (const auto it = j.find("value"); it != j.end()) value = ReadInt(*it, key);
@@ -208,7 +211,8 @@ void ReadFields(const Json& in, Record& rec, const Field* begin, const Field* en
 }
 
 // Copies the fields of a table from one record to another.
-void CopyFields(const Record& from, Record& to, const Field* begin, const Field* end, const char* skipKey = nullptr) {
+void CopyFields(const Record& from, Record& to, const Field* begin, const Field* end,
+                const char* skipKey = nullptr) {
     for (const Field* f = begin; f != end; ++f) {
         if (skipKey && std::string_view(f->key) == skipKey) continue;
         std::visit([&](auto m) { to.*m = from.*m; }, f->member);
@@ -318,7 +322,8 @@ void SaveManRecord::LoadSettings(Engine::Preferences& prefs) {
             CopyFields(read, *this, std::begin(settingsFields), std::end(settingsFields), "language");
             return;
         }
-        std::fprintf(stderr, "varnholt: saved settings of unknown version %d; using the defaults\n", settingsVersion);
+        std::fprintf(stderr, "varnholt: saved settings of unknown version %d; using the defaults\n",
+                     settingsVersion);
         SaveManRecord defaults;
         defaults.FPS = 60;
         CopyFields(defaults, *this, std::begin(settingsFields), std::end(settingsFields));
@@ -366,7 +371,9 @@ bool SaveManRecord::SaveSettingsVersion(Engine::Preferences& prefs, bool flush) 
     return Store(prefs, settingsVersionKey, j, flush);
 }
 
-void SaveManRecord::FlushSaves(Engine::Preferences& prefs) { prefs.Save(); }
+void SaveManRecord::FlushSaves(Engine::Preferences& prefs) {
+    prefs.Save();
+}
 
 void SaveManRecord::LoadAll(Engine::Preferences& prefs) {
     LoadCountersVersion(prefs);

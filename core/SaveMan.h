@@ -52,7 +52,7 @@ struct SaveManRecord {
     bool visualQuality = true;
     int language = 0;  // written, never read back
     int levelBGLast = 2;
-    int gameModeLast = 1;  // 0 classic, 1 battle
+    int gameModeLast = 1;        // 0 classic, 1 battle
     bool autoSignIn = false;     // stored as "gpgsAutoLogin"
     bool autoCloudSave = false;  // stored as "gpgsAutoCloudSave"
     bool settingsSaved = false;  // every save stores true

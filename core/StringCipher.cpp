@@ -29,8 +29,8 @@ Ctx NewCtx() {
 }
 
 // Runs AES-128-CBC with PKCS#7 padding over in; throws on a bad block count or padding.
-StringCipher::Bytes RunAes(bool encrypt, const std::uint8_t* key, const std::uint8_t* iv, const std::uint8_t* in,
-                           std::size_t inLen) {
+StringCipher::Bytes RunAes(bool encrypt, const std::uint8_t* key, const std::uint8_t* iv,
+                           const std::uint8_t* in, std::size_t inLen) {
     if (inLen > static_cast<std::size_t>(INT32_MAX) - 32) throw CipherError("text too long");
     Ctx ctx = NewCtx();
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key, iv, encrypt ? 1 : 0) != 1)
@@ -65,7 +65,9 @@ const std::string& StringCipher::PassPhrase() {
     return phrase;
 }
 
-std::string StringCipher::Encrypt(std::string_view text) { return Base64Encode(EncryptToBytes(text)); }
+std::string StringCipher::Encrypt(std::string_view text) {
+    return Base64Encode(EncryptToBytes(text));
+}
 
 std::string StringCipher::Decrypt(std::string_view text) {
     if (text.empty()) return {};
@@ -77,8 +79,8 @@ StringCipher::Bytes StringCipher::EncryptToBytes(std::string_view text, std::str
     const Bytes iv = RandomBytes(ivBytes);
     const Bytes salt = RandomBytes(saltBytes);
     const Bytes key = DeriveKey(passPhrase, salt, derivationIterations, keyBytes);
-    const Bytes body = RunAes(true, key.data(), iv.data(), reinterpret_cast<const std::uint8_t*>(text.data()),
-                              text.size());
+    const Bytes body =
+        RunAes(true, key.data(), iv.data(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     Bytes out;
     out.reserve(headerBytes + body.size());
     out.insert(out.end(), iv.begin(), iv.end());
@@ -91,7 +93,8 @@ std::string StringCipher::DecryptFromBytes(const Bytes& bytes, std::string_view 
     if (bytes.empty()) throw std::invalid_argument("combinedEncrypted");
     if (bytes.size() < headerBytes) throw CipherError("stored text shorter than its IV and salt");
     const std::size_t bodyLen = bytes.size() - headerBytes;
-    if (bodyLen == 0 || bodyLen % ivBytes != 0) throw CipherError("cipher text is not a whole number of blocks");
+    if (bodyLen == 0 || bodyLen % ivBytes != 0)
+        throw CipherError("cipher text is not a whole number of blocks");
     const Bytes salt(bytes.begin() + ivBytes, bytes.begin() + headerBytes);
     const Bytes key = DeriveKey(passPhrase, salt, derivationIterations, keyBytes);
     const Bytes plain = RunAes(false, key.data(), bytes.data(), bytes.data() + headerBytes, bodyLen);

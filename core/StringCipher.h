@@ -49,7 +49,8 @@ public:
     static Bytes RandomBytes(std::size_t count);
 
     // The primitives, exposed for their known-answer tests.
-    static Bytes DeriveKey(std::string_view passPhrase, const Bytes& salt, int iterations, std::size_t length);
+    static Bytes DeriveKey(std::string_view passPhrase, const Bytes& salt, int iterations,
+                           std::size_t length);
     // AES-128-CBC with PKCS#7 padding; key and IV of 16 bytes each.
     static Bytes AesCbcEncrypt(const Bytes& key, const Bytes& iv, const Bytes& plain);
     static Bytes AesCbcDecrypt(const Bytes& key, const Bytes& iv, const Bytes& cipherText);

@@ -27,7 +27,8 @@ TEST(FuzzCasesTest, SavedInputsRunClean) {
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator(root / t.folder)) {
             std::ifstream in(entry.path(), std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
             SCOPED_TRACE(entry.path().string());
             t.run(bytes.data(), bytes.size());
             ++count;

@@ -55,11 +55,14 @@ struct Scenario {
 };
 
 // The keys named hold what they held before the loaders ran.
-void ExpectKept(const Engine::Preferences& p, const Snapshot& before, std::initializer_list<const char*> names) {
+void ExpectKept(const Engine::Preferences& p, const Snapshot& before,
+                std::initializer_list<const char*> names) {
     for (const char* k : names) EXPECT_EQ(p.GetString(k), before.at(k)) << k << " was rewritten";
 }
 
-std::string Counters(const std::string& body) { return "{" + body + "}"; }
+std::string Counters(const std::string& body) {
+    return "{" + body + "}";
+}
 
 TEST(SaveManTest, StartUpScenarios) {
     const Scenario scenarios[] = {
@@ -77,7 +80,7 @@ TEST(SaveManTest, StartUpScenarios) {
          {{"DataCV", countersVersion1},
           {"DataSV", R"({"saveSettingsVer":2})"},
           {"DataS", Replace(Replace(Replace(defaultSettings, R"("language":0,)", ""), R"("soundVolume":0.95)",
-                                            R"("soundVolume":0.5)"),
+                                    R"("soundVolume":0.5)"),
                             R"("gpgsAutoLogin":false)", R"("gpgsAutoLogin":true)")}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
              EXPECT_EQ(SaveMan.settingsVersion, 2);
@@ -87,7 +90,9 @@ TEST(SaveManTest, StartUpScenarios) {
              ExpectKept(p, before, {"DataSV", "DataS"});
          }},
         {"a stored language is never read back",
-         {{"DataCV", countersVersion1}, {"DataSV", settingsVersion1}, {"DataS", R"({"language":7,"FPS":45})"}},
+         {{"DataCV", countersVersion1},
+          {"DataSV", settingsVersion1},
+          {"DataS", R"({"language":7,"FPS":45})"}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
              EXPECT_EQ(SaveMan.language, 0);
              EXPECT_EQ(SaveMan.FPS, 45);
@@ -115,7 +120,9 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
          }},
         {"counters with a wrongly typed field are rewritten",
-         {{"DataCV", countersVersion1}, {"DataSV", settingsVersion1}, {"DataC", Counters(R"("soundsPlay":"9")")}},
+         {{"DataCV", countersVersion1},
+          {"DataSV", settingsVersion1},
+          {"DataC", Counters(R"("soundsPlay":"9")")}},
          [](const Engine::MemoryPreferences& p, const Snapshot&) {
              EXPECT_EQ(SaveMan.finishedMatches, 0);
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
@@ -127,7 +134,9 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataS"), defaultSettings);
          }},
         {"settings that are not an object, or an integer beyond 32 bits, are rewritten",
-         {{"DataCV", countersVersion1}, {"DataSV", settingsVersion1}, {"DataS", R"({"FPS":4294967326})"},
+         {{"DataCV", countersVersion1},
+          {"DataSV", settingsVersion1},
+          {"DataS", R"({"FPS":4294967326})"},
           {"DataC", "[1,2]"}},
          [](const Engine::MemoryPreferences& p, const Snapshot&) {
              EXPECT_EQ(SaveMan.FPS, 30);
@@ -137,12 +146,14 @@ TEST(SaveManTest, StartUpScenarios) {
         {"stored arrays are padded with zeros or cut to the slots the game reads",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},
-          {"DataC", Counters(R"("audioTracks44":[{"delay":-5,"value":10},{"delay":7,"value":2}],)"
-                             R"("audioTracks55":[{"value":1},{"value":2},{"value":3},{"value":4},{"value":5},{"value":6}],)"
-                             R"("audioTracks3":[],"achievementsCounts":[5,6],)"
-                             R"("achievementsUnlocked":[true,true,true,true,true,true,true,true,true,true,true,true,)"
-                             R"(true,true,true,true,true,true,true,true,true,true,true,true,true,true,true],)"
-                             R"("soundsPlay":12,"soundsRun":-3,"unknownKey":{"x":[1]})")}},
+          {"DataC",
+           Counters(
+               R"("audioTracks44":[{"delay":-5,"value":10},{"delay":7,"value":2}],)"
+               R"("audioTracks55":[{"value":1},{"value":2},{"value":3},{"value":4},{"value":5},{"value":6}],)"
+               R"("audioTracks3":[],"achievementsCounts":[5,6],)"
+               R"("achievementsUnlocked":[true,true,true,true,true,true,true,true,true,true,true,true,)"
+               R"(true,true,true,true,true,true,true,true,true,true,true,true,true,true,true],)"
+               R"("soundsPlay":12,"soundsRun":-3,"unknownKey":{"x":[1]})")}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
              EXPECT_EQ(SaveMan.results4x4[0].GetValue(), 15);
              EXPECT_EQ(SaveMan.results4x4[1].GetValue(), -5);
@@ -157,7 +168,8 @@ TEST(SaveManTest, StartUpScenarios) {
              ExpectKept(p, before, {"DataC"});
          }},
         {"a missing version record does not cost the player the records beside it",
-         {{"DataC", Counters(R"("soundsPlay":9)")}, {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
+         {{"DataC", Counters(R"("soundsPlay":9)")},
+          {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
              EXPECT_EQ(SaveMan.finishedMatches, 9);
              EXPECT_EQ(SaveMan.FPS, 45);

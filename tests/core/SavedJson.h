@@ -20,11 +20,12 @@ inline const std::string defaultSettings =
 
 // Counters with every result at zero under key 0, as a first run writes them.
 inline std::string ZeroCounters() {
-    const std::string four = R"([{"delay":0,"value":0},{"delay":0,"value":0},{"delay":0,"value":0},{"delay":0,"value":0}])";
+    const std::string four =
+        R"([{"delay":0,"value":0},{"delay":0,"value":0},{"delay":0,"value":0},{"delay":0,"value":0}])";
     std::string s = "{";
-    for (const char* key : {"audioTracks44", "audioTracks55", "audioTracks66", "audioTracks77", "audioTracks88",
-                            "audioTracks1", "audioTracks2", "audioTracks3", "audioTracks4", "audioTracks5",
-                            "audioTracks6"})
+    for (const char* key :
+         {"audioTracks44", "audioTracks55", "audioTracks66", "audioTracks77", "audioTracks88", "audioTracks1",
+          "audioTracks2", "audioTracks3", "audioTracks4", "audioTracks5", "audioTracks6"})
         s += std::string("\"") + key + "\":" + four + ",";
     std::string zeros = "[", falses = "[";
     for (int i = 0; i < 24; ++i) {

@@ -21,8 +21,10 @@ TEST(SoundDelayTest, StoredPairsReadAsValueMinusKey) {
         {-5, 10, 15, "15"},
         {7, 2, -5, "-5"},  // nothing clamps a negative count
         // The sums wrap in 32 bits, and the count still comes back exact.
-        {-400, std::numeric_limits<std::int32_t>::max() - 400, std::numeric_limits<std::int32_t>::max(), "2147483647"},
-        {300, std::numeric_limits<std::int32_t>::min() + 299, std::numeric_limits<std::int32_t>::max(), "2147483647"},
+        {-400, std::numeric_limits<std::int32_t>::max() - 400, std::numeric_limits<std::int32_t>::max(),
+         "2147483647"},
+        {300, std::numeric_limits<std::int32_t>::min() + 299, std::numeric_limits<std::int32_t>::max(),
+         "2147483647"},
     };
     for (const Case& c : cases) {
         const SoundDelay d = SoundDelay::FromStored(c.delay, c.value);

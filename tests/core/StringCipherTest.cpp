@@ -11,7 +11,8 @@ using Bytes = StringCipher::Bytes;
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -25,7 +26,9 @@ std::string ToHex(const Bytes& bytes) {
     return out;
 }
 
-Bytes FromText(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes FromText(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 TEST(StringCipherTest, Pbkdf2HmacSha1MatchesRfc6070) {
     struct Case {
@@ -41,10 +44,12 @@ TEST(StringCipherTest, Pbkdf2HmacSha1MatchesRfc6070) {
         {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
         {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
          "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
-        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16,
+         "56fa6aa75548099dcc37d7f03425e0c3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ToHex(StringCipher::DeriveKey(c.password, FromText(c.salt), c.iterations, c.length)), c.expected)
+        EXPECT_EQ(ToHex(StringCipher::DeriveKey(c.password, FromText(c.salt), c.iterations, c.length)),
+                  c.expected)
             << c.iterations << " iterations, " << c.length << " bytes";
 }
 
@@ -65,8 +70,13 @@ TEST(StringCipherTest, AesCbcMatchesSp800_38a) {
 }
 
 TEST(StringCipherTest, RoundTripKeepsEveryTextAndLengthFollowsTheLayout) {
-    const std::string texts[] = {"a", "{}", "0123456789abcde", "0123456789abcdef", "0123456789abcdefg",
-                                 "Grüße, 勝利 — ¡sí!", std::string(1000, 'x')};
+    const std::string texts[] = {"a",
+                                 "{}",
+                                 "0123456789abcde",
+                                 "0123456789abcdef",
+                                 "0123456789abcdefg",
+                                 "Grüße, 勝利 — ¡sí!",
+                                 std::string(1000, 'x')};
     for (const std::string& t : texts) {
         const std::string stored = StringCipher::Encrypt(t);
         EXPECT_EQ(StringCipher::Decrypt(stored), t);
@@ -109,7 +119,8 @@ Bytes FixedRecord(std::string_view phrase, std::string_view text) {
     const Bytes salt = FromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
     Bytes out = iv;
     out.insert(out.end(), salt.begin(), salt.end());
-    const Bytes body = StringCipher::AesCbcEncrypt(StringCipher::DeriveKey(phrase, salt, 200, 16), iv, FromText(text));
+    const Bytes body =
+        StringCipher::AesCbcEncrypt(StringCipher::DeriveKey(phrase, salt, 200, 16), iv, FromText(text));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -133,7 +144,8 @@ TEST(StringCipherTest, DamagedOrForeignTextIsAnError) {
         {"48 + 17 bytes", StringCipher::Base64Encode(Bytes(65, 7))},
         {"one byte too many", StringCipher::Base64Encode(ragged)},
         {"damaged padding", StringCipher::Base64Encode(flipped)},
-        {"wrong pass phrase", StringCipher::Base64Encode(FixedRecord("not the phrase of this build!!!!", "{\"SCV\":1}"))},
+        {"wrong pass phrase",
+         StringCipher::Base64Encode(FixedRecord("not the phrase of this build!!!!", "{\"SCV\":1}"))},
         {"character outside the alphabet", valid.substr(0, 10) + "*" + valid.substr(11)},
         {"line break", valid.substr(0, 76) + "\n" + valid.substr(76)},
         {"missing padding", valid.substr(0, valid.size() - 1)},
@@ -152,9 +164,9 @@ TEST(StringCipherTest, Base64DecodeIsStrictAboutPadding) {
         const char* hex;  // nullptr: an error
     };
     const Case cases[] = {
-        {"", ""},          {"QQ==", "41"},     {"QUI=", "4142"}, {"QUJD", "414243"}, {"QQ=", nullptr},
-        {"QQ", nullptr},   {"Q===", nullptr},  {"=QQ=", nullptr}, {"QUJD ", nullptr}, {" QUJD", nullptr},
-        {"QU\nJD", nullptr}, {"QUJDQQ==QUJD", nullptr},
+        {"", ""},           {"QQ==", "41"},     {"QUI=", "4142"},    {"QUJD", "414243"},
+        {"QQ=", nullptr},   {"QQ", nullptr},    {"Q===", nullptr},   {"=QQ=", nullptr},
+        {"QUJD ", nullptr}, {" QUJD", nullptr}, {"QU\nJD", nullptr}, {"QUJDQQ==QUJD", nullptr},
     };
     for (const Case& c : cases) {
         if (c.hex)

@@ -17,7 +17,8 @@ TEST(SavedRecordsAppTest, FirstRunLeavesTheFourRecords) {
     const std::filesystem::path dir = VARNHOLT_TEST_TMP "/app-first-run";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const std::string cmd = "VARNHOLT_DATA_DIR='" + dir.string() + "' '" VARNHOLT_APP "' --headless --frames 30";
+    const std::string cmd =
+        "VARNHOLT_DATA_DIR='" + dir.string() + "' '" VARNHOLT_APP "' --headless --frames 30";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 
     const Engine::FilePreferences prefs(dir / "prefs.json");

@@ -60,10 +60,18 @@ inline void RecordJson(const std::uint8_t* data, std::size_t size) {
     SaveMan.countersVersion = 1;
     SaveMan.settingsVersion = (data[0] & 4) ? 2 : 1;
     switch (data[0] & 3) {
-        case 0: SaveMan.LoadCountersVersion(prefs); break;
-        case 1: SaveMan.LoadSettingsVersion(prefs); break;
-        case 2: SaveMan.LoadCounters(prefs); break;
-        default: SaveMan.LoadSettings(prefs); break;
+        case 0:
+            SaveMan.LoadCountersVersion(prefs);
+            break;
+        case 1:
+            SaveMan.LoadSettingsVersion(prefs);
+            break;
+        case 2:
+            SaveMan.LoadCounters(prefs);
+            break;
+        default:
+            SaveMan.LoadSettings(prefs);
+            break;
     }
     CheckRoundTrip();
 }
