@@ -17,7 +17,10 @@
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "scene/AudioBuilder.h"
+#include "scene/BattlegroundBuilder.h"
 #include "scene/CardScene.h"
+#include "scene/CritterBuilder.h"
+#include "scene/FighterBuilder.h"
 #include "services/AchievementsManager.h"
 
 namespace Varnholt {
@@ -33,9 +36,14 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
         std::fprintf(stderr, "varnholt: %s\n", error.c_str());
 
     Engine::Node& root = scene_.Root();
-    audioManager_ = &BuildAudioManager(root, mixer_, BuildMixerGroups(mixer_), sounds_);
+    const AudioGroups groups = BuildMixerGroups(mixer_);
+    audioManager_ = &BuildAudioManager(root, mixer_, groups, sounds_);
     gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();
     achievementsManager_ = &root.AddChild("Achievements").AddComponent<AchievementsManager>();
+    paralaxManager_ = &BuildBattlegrounds(root, sceneryArt_);
+    funniesManager_ = &BuildCritters(root, sceneryArt_, templates_);
+    playersManager_ = &BuildFighters(root, sceneryArt_, templates_, groups.sfxInGame);
+    playersManager_->events = &gui_;
     Engine::Node& playField = CardScene::BuildPlayField(root);
     levelManager_ = &root.AddChild("LevelManager").AddComponent<LevelManager>();
 
@@ -43,6 +51,7 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
     CardScene::Wire(*levelManager_, playField, *cardTemplate_, cardArt_);
     levelManager_->guiManager = &gui_;
     levelManager_->gameManager = gameManager_;
+    levelManager_->playersManager = playersManager_;
     achievementsManager_->Connect(gpgs_);
     gameManager_->Connect(gui_, *levelManager_, *achievementsManager_, gpgs_);
 }

@@ -6,6 +6,9 @@
 //   Audio          AudioManager (first: the others reach it through its instance)
 //   GameManager    the façade and its one per-frame callback
 //   Achievements   AchievementsManager
+//   Battleground   ParalaxManager and the six backgrounds
+//   Funnies        FunniesManager and the critters' parent
+//   Players        PlayersManager, the fighters' parents and the banners
 //   PlayField      the cards' parent with its grid layout
 //   LevelManager   the match
 // The menus, the online service, adverts and analytics are recording stand-ins until they
@@ -18,12 +21,17 @@
 #include "scene/PlaceholderCardArt.h"
 #include "scene/RecordingGUIManager.h"
 #include "scene/SoundProvider.h"
+#include "scene/SpriteProvider.h"
+#include "scene/TemplateStore.h"
 #include "services/RecordingGPGSManager.h"
 
 namespace Varnholt {
 
 class AchievementsManager;
 class AudioManager;
+class FunniesManager;
+class ParalaxManager;
+class PlayersManager;
 class GameManager;
 class LevelManager;
 
@@ -45,6 +53,9 @@ public:
     RecordingGUIManager& Gui() { return gui_; }
     RecordingGPGSManager& Gpgs() { return gpgs_; }
     const Engine::Node& CardTemplate() const { return *cardTemplate_; }
+    ParalaxManager& Battleground() { return *paralaxManager_; }
+    FunniesManager& Funnies() { return *funniesManager_; }
+    PlayersManager& Players() { return *playersManager_; }
 
 private:
     Engine::Preferences& prefs_;
@@ -56,12 +67,17 @@ private:
     std::unique_ptr<Engine::Node> cardTemplate_;
     Engine::AudioMixer mixer_;
     SoundProvider sounds_;
+    SpriteProvider sceneryArt_;
+    TemplateStore templates_;  // critters and fighters
 
     Engine::Scene scene_;
     AudioManager* audioManager_ = nullptr;
     GameManager* gameManager_ = nullptr;
     AchievementsManager* achievementsManager_ = nullptr;
     LevelManager* levelManager_ = nullptr;
+    ParalaxManager* paralaxManager_ = nullptr;
+    FunniesManager* funniesManager_ = nullptr;
+    PlayersManager* playersManager_ = nullptr;
 };
 
 }  // namespace Varnholt
