@@ -23,6 +23,8 @@
 #include "scene/SoundProvider.h"
 #include "scene/SpriteProvider.h"
 #include "scene/TemplateStore.h"
+#include "services/RecordingAdMobManager.h"
+#include "services/RecordingAnalyticsManager.h"
 #include "services/RecordingGPGSManager.h"
 
 namespace Varnholt {
@@ -52,10 +54,14 @@ public:
     LevelManager& Level() { return *levelManager_; }
     RecordingGUIManager& Gui() { return gui_; }
     RecordingGPGSManager& Gpgs() { return gpgs_; }
+    // Nothing in the match calls these two; the menus will.
+    RecordingAdMobManager& Ads() { return ads_; }
+    RecordingAnalyticsManager& Analytics() { return analytics_; }
     const Engine::Node& CardTemplate() const { return *cardTemplate_; }
     ParalaxManager& Battleground() { return *paralaxManager_; }
     FunniesManager& Funnies() { return *funniesManager_; }
     PlayersManager& Players() { return *playersManager_; }
+    const Engine::AudioMixer& Mixer() const { return mixer_; }
 
 private:
     Engine::Preferences& prefs_;
@@ -63,6 +69,8 @@ private:
     // Stand-ins and scene data the tree points into.
     RecordingGUIManager gui_;
     RecordingGPGSManager gpgs_;
+    RecordingAdMobManager ads_;
+    RecordingAnalyticsManager analytics_;
     PlaceholderCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
     Engine::AudioMixer mixer_;
