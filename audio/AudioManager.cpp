@@ -41,7 +41,9 @@ void AudioManager::Awake() {
     shufflePool.reserve(kSlots);
 }
 
-void AudioManager::Start() { audioBufferSize = static_cast<float>(Engine::Audio::BufferSize()); }
+void AudioManager::Start() {
+    audioBufferSize = static_cast<float>(Engine::Audio::BufferSize());
+}
 
 // "Play": the named clip (when one is named), restarted from the beginning.
 void AudioManager::Play(Engine::AudioSource* source, ClipRef clip) {
@@ -55,27 +57,42 @@ void AudioManager::PlaySound(SoundId id) {
     const bool battle = GameState.gameMode == 1;
     const bool demo = GameState.demoRunning;
     switch (id) {
-        case SoundId::UIClick: Play(UIClickASource, nullptr); break;
-        case SoundId::UIError: Play(UIErrorASource, nullptr); break;
+        case SoundId::UIClick:
+            Play(UIClickASource, nullptr);
+            break;
+        case SoundId::UIError:
+            Play(UIErrorASource, nullptr);
+            break;
         case SoundId::CardTurnIn: {
             // A missing variant plays nothing rather than repeating the previous clip.
             if (ClipRef c = PickRandom(cardTurnInAClips)) Play(cardTurnASource, c);
             break;
         }
-        case SoundId::CardTurnInAll: Play(cardTurnASource, cardTurnInAllAClip); break;
+        case SoundId::CardTurnInAll:
+            Play(cardTurnASource, cardTurnInAllAClip);
+            break;
         case SoundId::CardTurnBack: {
             if (ClipRef c = PickRandom(cardTurnBackAClips)) Play(cardTurnASource, c);
             break;
         }
-        case SoundId::CardTurnBackAll: Play(cardTurnASource, cardTurnBackAllAClip); break;
-        case SoundId::CountdownClick: Play(UIFinishChantsASource, UIStartGameCountdownAClip); break;
-        case SoundId::BattleHorn: Play(UIFinishChantsASource, UIStartGameCountdownFinishedAClip); break;
-        case SoundId::TopMenuSlideIn: Play(UITopMenuSlideASource, UITopMenuSlideInAClip); break;
+        case SoundId::CardTurnBackAll:
+            Play(cardTurnASource, cardTurnBackAllAClip);
+            break;
+        case SoundId::CountdownClick:
+            Play(UIFinishChantsASource, UIStartGameCountdownAClip);
+            break;
+        case SoundId::BattleHorn:
+            Play(UIFinishChantsASource, UIStartGameCountdownFinishedAClip);
+            break;
+        case SoundId::TopMenuSlideIn:
+            Play(UITopMenuSlideASource, UITopMenuSlideInAClip);
+            break;
         case SoundId::PlayfieldSlideIn:
             Play(playFieldSlideASource, battle ? playFieldSlideInBattleAClip : playFieldSlideInAClip);
             break;
         case SoundId::PlayfieldSlideInFinished:
-            Play(playFieldSlideASource, battle ? playFieldSlideInBattleFinishedAClip : playFieldSlideInFinishedAClip);
+            Play(playFieldSlideASource,
+                 battle ? playFieldSlideInBattleFinishedAClip : playFieldSlideInFinishedAClip);
             break;
         case SoundId::PlayfieldSlideOut:
             if (!demo) Play(playFieldSlideASource, playFieldSlideOutAClip);
@@ -86,24 +103,48 @@ void AudioManager::PlaySound(SoundId id) {
         case SoundId::PlayerMissedPick:
             if (!demo) PlayMissLadder();
             break;
-        case SoundId::PlayerDefeated: Play(UIFinishChantsASource, UIGameLoserAClip); break;
-        case SoundId::PlayersDefeated: Play(UIFinishChantsASource, UIGameLosersAClip); break;
-        case SoundId::PlayerKnightWins: Play(UIFinishChantsASource, UIGameWinnerKnightAClip); break;
-        case SoundId::PlayerSkeletonWins: Play(UIFinishChantsASource, UIGameWinnerSkeletonAClip); break;
-        case SoundId::PlayerKnightDefeated: Play(UIFinishChantsASource, UIGameLoserKnightAClip); break;
-        case SoundId::PlayerSkeletonDefeated: Play(UIFinishChantsASource, UIGameLoserSkeletonAClip); break;
-        case SoundId::PlayerKnightSelected: Play(UIFinishChantsASource, UIGameKnightSelectedAClip); break;
-        case SoundId::PlayerSkeletonSelected: Play(UIFinishChantsASource, UIGameSkeletonSelectedAClip); break;
-        case SoundId::SliderClick: Play(UISliderClickASource, nullptr); break;
-        case SoundId::SliderClickBig: Play(UISliderClickBigASource, nullptr); break;
-        case SoundId::WheelClick: Play(UIWheelClickASource, nullptr); break;
-        default: break;  // silent here, or a fighter's own sound
+        case SoundId::PlayerDefeated:
+            Play(UIFinishChantsASource, UIGameLoserAClip);
+            break;
+        case SoundId::PlayersDefeated:
+            Play(UIFinishChantsASource, UIGameLosersAClip);
+            break;
+        case SoundId::PlayerKnightWins:
+            Play(UIFinishChantsASource, UIGameWinnerKnightAClip);
+            break;
+        case SoundId::PlayerSkeletonWins:
+            Play(UIFinishChantsASource, UIGameWinnerSkeletonAClip);
+            break;
+        case SoundId::PlayerKnightDefeated:
+            Play(UIFinishChantsASource, UIGameLoserKnightAClip);
+            break;
+        case SoundId::PlayerSkeletonDefeated:
+            Play(UIFinishChantsASource, UIGameLoserSkeletonAClip);
+            break;
+        case SoundId::PlayerKnightSelected:
+            Play(UIFinishChantsASource, UIGameKnightSelectedAClip);
+            break;
+        case SoundId::PlayerSkeletonSelected:
+            Play(UIFinishChantsASource, UIGameSkeletonSelectedAClip);
+            break;
+        case SoundId::SliderClick:
+            Play(UISliderClickASource, nullptr);
+            break;
+        case SoundId::SliderClickBig:
+            Play(UISliderClickBigASource, nullptr);
+            break;
+        case SoundId::WheelClick:
+            Play(UIWheelClickASource, nullptr);
+            break;
+        default:
+            break;  // silent here, or a fighter's own sound
     }
 }
 
 void AudioManager::PlayMatchedLadder() {
     const int n = static_cast<int>(UIPlayerMatchedPickAClips.size());
-    if (matchedPickIndex < n) Play(cardMissedMatchedASource, UIPlayerMatchedPickAClips[static_cast<std::size_t>(matchedPickIndex)]);
+    if (matchedPickIndex < n)
+        Play(cardMissedMatchedASource, UIPlayerMatchedPickAClips[static_cast<std::size_t>(matchedPickIndex)]);
     matchedPickIndex += 1;
     missedPickIndex = matchedPickIndex;
     if (matchedPickIndex >= n) matchedPickIndex = 0;
@@ -206,8 +247,12 @@ void AudioManager::ChangeMusicVolume(float v, bool click) {
     }
 }
 
-void AudioManager::LowInGameSoundsVolume() { SetParam(kSfxInGameVol, -2.0f); }
-void AudioManager::HighInGameSoundsVolume() { SetParam(kSfxInGameVol, 0.0f); }
+void AudioManager::LowInGameSoundsVolume() {
+    SetParam(kSfxInGameVol, -2.0f);
+}
+void AudioManager::HighInGameSoundsVolume() {
+    SetParam(kSfxInGameVol, 0.0f);
+}
 
 void AudioManager::StopSounds() {
     for (Engine::AudioSource* s : {playFieldSlideASource, cardTurnASource, cardMissedMatchedASource,
@@ -216,7 +261,8 @@ void AudioManager::StopSounds() {
 }
 
 void AudioManager::StopInGameDemoSounds() {
-    for (Engine::AudioSource* s : {playFieldSlideASource, cardTurnASource, cardMissedMatchedASource, playerSoundsASource})
+    for (Engine::AudioSource* s :
+         {playFieldSlideASource, cardTurnASource, cardMissedMatchedASource, playerSoundsASource})
         if (s) s->Stop();
 }
 

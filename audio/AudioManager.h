@@ -21,10 +21,10 @@ using ClipList = std::vector<const Engine::AudioClip*>;
 // One playlist slot.
 class PlaylistEntry {
 public:
-    float pauseBefore = 0;  // seconds of gap before the song
-    float fadeInTime = 0;   // 0: starts at full volume
-    float fadeOutTime = 0;  // fade ending where the song ends
-    int playCount = 1;      // above 1 the source loops
+    float pauseBefore = 0;   // seconds of gap before the song
+    float fadeInTime = 0;    // 0: starts at full volume
+    float fadeOutTime = 0;   // fade ending where the song ends
+    int playCount = 1;       // above 1 the source loops
     ClipRef clip = nullptr;  // none: an empty slot
 
     void Reset() { *this = PlaylistEntry{}; }
@@ -85,14 +85,16 @@ public:
     ClipList PlayerFootstepsSnowAClips, PlayerFootstepsGravelAClips;
 
     // Music clips.
-    ClipRef barrenAmbienceMusicClip = nullptr, barrenBossMusicClip = nullptr, barrenSettlementMusicClip = nullptr;
+    ClipRef barrenAmbienceMusicClip = nullptr, barrenBossMusicClip = nullptr,
+            barrenSettlementMusicClip = nullptr;
     ClipRef bigPercussionMusicClip = nullptr, bossLoopMusicClip = nullptr, dangerMusicClip = nullptr;
     ClipRef darkDungeonAmbientLoopMusicClip = nullptr, desertAmbienceMusicClip = nullptr;
     ClipRef desperateBattleMusicClip = nullptr, drumBattleMusicClip = nullptr;
     ClipRef enemyTerritoryLoopMusicClip = nullptr, ethnicTexturesMusicClip = nullptr;
     ClipRef franticBattleMusicClip = nullptr, frozenLandscapeMusicClip = nullptr, meadowMusicClip = nullptr;
     ClipRef melancholyAmbienceMusicClip = nullptr, murkyDungeonLoopMusicClip = nullptr;
-    ClipRef nordicLandscapeMusicClip = nullptr, nordicTitleMusicClip = nullptr, outlawBattleMusicClip = nullptr;
+    ClipRef nordicLandscapeMusicClip = nullptr, nordicTitleMusicClip = nullptr,
+            outlawBattleMusicClip = nullptr;
     ClipRef revolutionMusicClip = nullptr, seaBattleMusicClip = nullptr, theBazaarLoopMusicClip = nullptr;
     ClipRef theCombatCollectionMusicClip = nullptr, verySparsePianoMusicClip = nullptr;
     ClipRef fantasyTitleMusicClip = nullptr, musicBoxMusicClip = nullptr;

@@ -61,11 +61,16 @@ float AudioMixer::DbToLinear(float db) {
 
 std::string_view AudioCallName(AudioCall call) {
     switch (call) {
-        case AudioCall::Play: return "play";
-        case AudioCall::PlayOneShot: return "oneshot";
-        case AudioCall::Stop: return "stop";
-        case AudioCall::Pause: return "pause";
-        case AudioCall::UnPause: return "unpause";
+        case AudioCall::Play:
+            return "play";
+        case AudioCall::PlayOneShot:
+            return "oneshot";
+        case AudioCall::Stop:
+            return "stop";
+        case AudioCall::Pause:
+            return "pause";
+        case AudioCall::UnPause:
+            return "unpause";
     }
     return "?";
 }

@@ -118,8 +118,8 @@ public:
 
     const AudioClip* clip = nullptr;
     bool loop = false;
-    float volume = 1;     // 0..1
-    float panStereo = 0;  // -1..1
+    float volume = 1;                                  // 0..1
+    float panStereo = 0;                               // -1..1
     AudioMixerGroup* outputAudioMixerGroup = nullptr;  // null: straight to the output
 
     void Play();

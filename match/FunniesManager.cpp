@@ -16,11 +16,16 @@ const Row kViolet{"FunCrane", "FunGlowWorm", "FunMoth", "FunMosquito"};
 
 const std::array<std::string_view, 4>* FunniesManager::CrittersOf(int battleground) {
     switch (battleground) {
-        case 1: return &kGreen;
-        case 2: return &kGrey;
-        case 3: return &kRed;
-        case 4: return &kViolet;
-        default: return nullptr;
+        case 1:
+            return &kGreen;
+        case 2:
+            return &kGrey;
+        case 3:
+            return &kRed;
+        case 4:
+            return &kViolet;
+        default:
+            return nullptr;
     }
 }
 
@@ -29,10 +34,11 @@ const Engine::Node* FunniesManager::TemplateFor(std::string_view name) const {
         std::string_view name;
         const Engine::Node* templ;
     } table[] = {
-        {"FunBeetle", funBeetlePrefab}, {"FunBumblebee", funBumblebeePrefab}, {"FunCrane", funCranePrefab},
-        {"FunGadfly", funGadflyPrefab}, {"FunGlowWorm", funGlowWormPrefab},   {"FunLadyBird", funLadyBirdPrefab},
-        {"FunMosquito", funMosquitoPrefab}, {"FunMoth", funMothPrefab},      {"FunRobber", funRobberPrefab},
-        {"FunWasp", funWaspPrefab},
+        {"FunBeetle", funBeetlePrefab},     {"FunBumblebee", funBumblebeePrefab},
+        {"FunCrane", funCranePrefab},       {"FunGadfly", funGadflyPrefab},
+        {"FunGlowWorm", funGlowWormPrefab}, {"FunLadyBird", funLadyBirdPrefab},
+        {"FunMosquito", funMosquitoPrefab}, {"FunMoth", funMothPrefab},
+        {"FunRobber", funRobberPrefab},     {"FunWasp", funWaspPrefab},
     };
     for (const auto& row : table)
         if (row.name == name) return row.templ;

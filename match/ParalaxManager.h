@@ -14,8 +14,8 @@ namespace Varnholt {
 class ParalaxManager : public Engine::Cloneable<ParalaxManager> {
 public:
     // Scene references.
-    Engine::Animator* myAnimator = nullptr;      // plays the shake on "Shake"
-    std::vector<Engine::Node*> backgrounds;      // index = battleground index
+    Engine::Animator* myAnimator = nullptr;  // plays the shake on "Shake"
+    std::vector<Engine::Node*> backgrounds;  // index = battleground index
 
     // Creation puts every background at the origin; the scene start restores the saved one.
     void Awake() override;

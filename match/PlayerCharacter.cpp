@@ -10,9 +10,15 @@ namespace Varnholt {
 using SoundId = GameConstants::SoundId;
 using Skin = GameConstants::CharacterSkin;
 
-void PlayerCharacter::LeftFootGroundContact() { PlayCharacterSound(SoundId::PlayerFootstepLeftLeg); }
-void PlayerCharacter::RightFootGroundContact() { PlayCharacterSound(SoundId::PlayerFootstepRightLeg); }
-void PlayerCharacter::WeaponUseStart() { PlayCharacterSound(SoundId::PlayerAttack); }
+void PlayerCharacter::LeftFootGroundContact() {
+    PlayCharacterSound(SoundId::PlayerFootstepLeftLeg);
+}
+void PlayerCharacter::RightFootGroundContact() {
+    PlayCharacterSound(SoundId::PlayerFootstepRightLeg);
+}
+void PlayerCharacter::WeaponUseStart() {
+    PlayCharacterSound(SoundId::PlayerAttack);
+}
 
 void PlayerCharacter::WeaponUseFinish() {
     if (playersManager) playersManager->DealAttackToOtherCharacter(iAmLeftCharacter);
@@ -30,18 +36,25 @@ void PlayerCharacter::AttackReady() {
     attackReady = true;
 }
 
-void PlayerCharacter::DefendFinish() { PlayCharacterSound(SoundId::PlayerDefendFinished); }
-void PlayerCharacter::TakeDamage() { PlayCharacterSound(SoundId::PlayerTakeDamage); }
+void PlayerCharacter::DefendFinish() {
+    PlayCharacterSound(SoundId::PlayerDefendFinished);
+}
+void PlayerCharacter::TakeDamage() {
+    PlayCharacterSound(SoundId::PlayerTakeDamage);
+}
 
 void PlayerCharacter::TakeAttack() {
     PlayCharacterSound(shielded ? SoundId::PlayerShieldedAttack : SoundId::PlayerTakeDamageArmor);
 }
 
-void PlayerCharacter::StandUp() { PlayCharacterSound(SoundId::PlayerStandUp); }
+void PlayerCharacter::StandUp() {
+    PlayCharacterSound(SoundId::PlayerStandUp);
+}
 
 void PlayerCharacter::Defeated() {
     defeated = true;
-    PlayCharacterSound(playerSkin == Skin::knight ? SoundId::PlayerKnightDefeated : SoundId::PlayerSkeletonDefeated);
+    PlayCharacterSound(playerSkin == Skin::knight ? SoundId::PlayerKnightDefeated
+                                                  : SoundId::PlayerSkeletonDefeated);
 }
 
 void PlayerCharacter::Winner() {
@@ -80,7 +93,9 @@ void PlayerCharacter::PlayCharacterSound(SoundId id) {
 
     switch (id) {
         case SoundId::PlayerDefendReady:
-            restart(knight ? am->PlayerKnightDefendReadyAClip : skeleton ? am->PlayerSkeletonDefendReadyAClip : nullptr);
+            restart(knight     ? am->PlayerKnightDefendReadyAClip
+                    : skeleton ? am->PlayerSkeletonDefendReadyAClip
+                               : nullptr);
             break;
         case SoundId::PlayerAttackReady:
             restart(random(bySkin(am->PlayerKnightAttackReadyAClips, am->PlayerSkeletonAttackReadyAClips)));
@@ -100,22 +115,32 @@ void PlayerCharacter::PlayCharacterSound(SoundId id) {
         case SoundId::PlayerSkeletonWins:
             if (!GameState.demoRunning) overlay(am->PlayerSkeletonWinsAClip);
             break;
-        case SoundId::PlayerKnightDefeated: overlay(am->PlayerKnightDefeatedAClip); break;
-        case SoundId::PlayerSkeletonDefeated: overlay(am->PlayerSkeletonDefeatedAClip); break;
+        case SoundId::PlayerKnightDefeated:
+            overlay(am->PlayerKnightDefeatedAClip);
+            break;
+        case SoundId::PlayerSkeletonDefeated:
+            overlay(am->PlayerSkeletonDefeatedAClip);
+            break;
         case SoundId::PlayerShieldedAttack:
-            restart(random(bySkin(am->PlayerKnightShieldedAttackAClips, am->PlayerSkeletonShieldedAttackAClips)));
+            restart(
+                random(bySkin(am->PlayerKnightShieldedAttackAClips, am->PlayerSkeletonShieldedAttackAClips)));
             break;
         case SoundId::PlayerTakeDamageArmor:
-            restart(random(bySkin(am->PlayerKnightTakeDamageArmorAClips, am->PlayerSkeletonTakeDamageArmorAClips)));
+            restart(random(
+                bySkin(am->PlayerKnightTakeDamageArmorAClips, am->PlayerSkeletonTakeDamageArmorAClips)));
             break;
         case SoundId::PlayerStandUp:
-            restart(knight ? am->PlayerKnightStandUpAClip : skeleton ? am->PlayerSkeletonStandUpAClip : nullptr);
+            restart(knight     ? am->PlayerKnightStandUpAClip
+                    : skeleton ? am->PlayerSkeletonStandUpAClip
+                               : nullptr);
             break;
         case SoundId::PlayerFootstepLeftLeg:
         case SoundId::PlayerFootstepRightLeg:
-            restart(PickRandom(GameState.battleground == 5 ? am->PlayerFootstepsSnowAClips : am->PlayerFootstepsGravelAClips));
+            restart(PickRandom(GameState.battleground == 5 ? am->PlayerFootstepsSnowAClips
+                                                           : am->PlayerFootstepsGravelAClips));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

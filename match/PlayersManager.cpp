@@ -131,13 +131,15 @@ void PlayersManager::UpdateMe() {
 
 void PlayersManager::Idle(Side s) {
     if (!s.animator) return;
-    for (const char* t : {kDefendPrepare, kAttackPrepare, kAttack, kTakeDamage, kStandUp}) s.animator->ResetTrigger(t);
+    for (const char* t : {kDefendPrepare, kAttackPrepare, kAttack, kTakeDamage, kStandUp})
+        s.animator->ResetTrigger(t);
     s.animator->SetTrigger(kIdle);
 }
 
 void PlayersManager::Action(Side s, const char* trigger) {
     if (!s.animator) return;
-    for (const char* t : {kIdle, kDefendPrepare, kAttackPrepare, kAttack, kTakeDamage}) s.animator->ResetTrigger(t);
+    for (const char* t : {kIdle, kDefendPrepare, kAttackPrepare, kAttack, kTakeDamage})
+        s.animator->ResetTrigger(t);
     s.animator->SetTrigger(trigger);
 }
 
@@ -161,36 +163,71 @@ void PlayersManager::Defeat(Side s) {
     Action(s, kDeath);
     if (!s.character) return;
     s.character->defeated = true;
-    s.character->PlayCharacterSound(s.character->playerSkin == Skin::knight ? SoundId::PlayerKnightDefeated
-                                                                             : SoundId::PlayerSkeletonDefeated);
+    s.character->PlayCharacterSound(s.character->playerSkin == Skin::knight
+                                        ? SoundId::PlayerKnightDefeated
+                                        : SoundId::PlayerSkeletonDefeated);
 }
 
 void PlayersManager::Win(Side s) {
     Action(s, kWin);
     if (!s.character) return;
     s.character->PlayCharacterSound(s.character->playerSkin == Skin::knight ? SoundId::PlayerKnightWins
-                                                                             : SoundId::PlayerSkeletonWins);
+                                                                            : SoundId::PlayerSkeletonWins);
 }
 
-void PlayersManager::LeftPlayerIdle() { Idle(LeftSide()); }
-void PlayersManager::RightPlayerIdle() { Idle(RightSide()); }
-void PlayersManager::LeftPlayerPrepareAttack() { PrepareAttack(LeftSide()); }
-void PlayersManager::RightPlayerPrepareAttack() { PrepareAttack(RightSide()); }
-void PlayersManager::LeftPlayerPrepareDefend() { PrepareDefend(LeftSide()); }
-void PlayersManager::RightPlayerPrepareDefend() { PrepareDefend(RightSide()); }
-void PlayersManager::LeftPlayerAttack() { Action(LeftSide(), kAttack); }
-void PlayersManager::RightPlayerAttack() { Action(RightSide(), kAttack); }
-void PlayersManager::LeftPlayerDefend() { Action(LeftSide(), kDefend); }
-void PlayersManager::RightPlayerDefend() { Action(RightSide(), kDefend); }
-void PlayersManager::LeftPlayerTakeDamage() { Action(LeftSide(), kTakeDamage); }
-void PlayersManager::RightPlayerTakeDamage() { Action(RightSide(), kTakeDamage); }
-void PlayersManager::LeftPlayerDefeat() { Defeat(LeftSide()); }
-void PlayersManager::RightPlayerDefeat() { Defeat(RightSide()); }
-void PlayersManager::LeftPlayerWin() { Win(LeftSide()); }
-void PlayersManager::RightPlayerWin() { Win(RightSide()); }
+void PlayersManager::LeftPlayerIdle() {
+    Idle(LeftSide());
+}
+void PlayersManager::RightPlayerIdle() {
+    Idle(RightSide());
+}
+void PlayersManager::LeftPlayerPrepareAttack() {
+    PrepareAttack(LeftSide());
+}
+void PlayersManager::RightPlayerPrepareAttack() {
+    PrepareAttack(RightSide());
+}
+void PlayersManager::LeftPlayerPrepareDefend() {
+    PrepareDefend(LeftSide());
+}
+void PlayersManager::RightPlayerPrepareDefend() {
+    PrepareDefend(RightSide());
+}
+void PlayersManager::LeftPlayerAttack() {
+    Action(LeftSide(), kAttack);
+}
+void PlayersManager::RightPlayerAttack() {
+    Action(RightSide(), kAttack);
+}
+void PlayersManager::LeftPlayerDefend() {
+    Action(LeftSide(), kDefend);
+}
+void PlayersManager::RightPlayerDefend() {
+    Action(RightSide(), kDefend);
+}
+void PlayersManager::LeftPlayerTakeDamage() {
+    Action(LeftSide(), kTakeDamage);
+}
+void PlayersManager::RightPlayerTakeDamage() {
+    Action(RightSide(), kTakeDamage);
+}
+void PlayersManager::LeftPlayerDefeat() {
+    Defeat(LeftSide());
+}
+void PlayersManager::RightPlayerDefeat() {
+    Defeat(RightSide());
+}
+void PlayersManager::LeftPlayerWin() {
+    Win(LeftSide());
+}
+void PlayersManager::RightPlayerWin() {
+    Win(RightSide());
+}
 
 void PlayersManager::StandUp(Side s) {
-    if (s.go) s.go->localPosition = {s.left ? -GameState.characterStandX : GameState.characterStandX, GameState.characterY, 0};
+    if (s.go)
+        s.go->localPosition = {s.left ? -GameState.characterStandX : GameState.characterStandX,
+                               GameState.characterY, 0};
     if (s.character && s.character->defeated) {
         if (s.animator) s.animator->SetTrigger(kStandUp);
         s.character->PlayCharacterSound(SoundId::PlayerStandUp);
@@ -213,7 +250,9 @@ void PlayersManager::ResetShieldedAndAttackReadyState() {
 
 void PlayersManager::DealAttackToOtherCharacter(bool fromLeft) {
     PlayerCharacter* target = fromLeft ? playerRightCharacter : playerLeftCharacter;
-    if (target) target->PlayCharacterSound(target->shielded ? SoundId::PlayerShieldedAttack : SoundId::PlayerTakeDamageArmor);
+    if (target)
+        target->PlayCharacterSound(target->shielded ? SoundId::PlayerShieldedAttack
+                                                    : SoundId::PlayerTakeDamageArmor);
 }
 
 // ---- Pause and stop ----
@@ -243,7 +282,9 @@ void PlayersManager::QuitPlayers() {
     rightPlayerWalking = false;
 }
 
-void PlayersManager::RestartPlayers() { QuitPlayers(); }
+void PlayersManager::RestartPlayers() {
+    QuitPlayers();
+}
 
 // ---- Banners and layout ----
 

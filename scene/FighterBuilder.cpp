@@ -29,7 +29,8 @@ Look LookOf(Skin skin) {
 Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& art) {
     const Look look = LookOf(skin);
     auto pose = [&](const char* p) {
-        return &art.Get(std::string(look.prefix) + "." + p, look.body, std::string(look.label) + " " + p, {1.6f, 2.4f});
+        return &art.Get(std::string(look.prefix) + "." + p, look.body, std::string(look.label) + " " + p,
+                        {1.6f, 2.4f});
     };
     const std::string n = look.prefix;
     const Vec3 up{0, 0, 0}, lying{0, 0, 90};
@@ -48,8 +49,14 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& art) {
                     .Key("Body", TrackProperty::Position, 0.6f, Vec3{0, 0.05f, 0})
                     .Key("Body", TrackProperty::Position, 1.2f, Vec3{0, 0, 0})
                     .Build();
-    auto defendPrepare = ClipBuilder(n + "DefendPrepare", 0.4f).Key("Body", 0.0f, pose("shield")).Event(0.4f, "DefenseReady").Build();
-    auto attackPrepare = ClipBuilder(n + "AttackPrepare", 0.4f).Key("Body", 0.0f, pose("ready")).Event(0.4f, "AttackReady").Build();
+    auto defendPrepare = ClipBuilder(n + "DefendPrepare", 0.4f)
+                             .Key("Body", 0.0f, pose("shield"))
+                             .Event(0.4f, "DefenseReady")
+                             .Build();
+    auto attackPrepare = ClipBuilder(n + "AttackPrepare", 0.4f)
+                             .Key("Body", 0.0f, pose("ready"))
+                             .Event(0.4f, "AttackReady")
+                             .Build();
     // The swing, the hit and back: all three fight clips fit the shortest fight timer (0.8 s).
     auto attack = ClipBuilder(n + "Attack", 0.7f)
                       .Key("Body", 0.0f, pose("swing"))
@@ -60,7 +67,8 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& art) {
                       .Event(0.15f, "WeaponUseStart")
                       .Event(0.35f, "WeaponUseFinish")
                       .Build();
-    auto defend = ClipBuilder(n + "Defend", 0.6f).Key("Body", 0.0f, pose("shield")).Event(0.5f, "DefendFinish").Build();
+    auto defend =
+        ClipBuilder(n + "Defend", 0.6f).Key("Body", 0.0f, pose("shield")).Event(0.5f, "DefendFinish").Build();
     auto takeDamage = ClipBuilder(n + "TakeDamage", 0.6f)
                           .Key("Body", 0.0f, pose("hurt"))
                           .Key("Body", TrackProperty::Color, 0.0f, Engine::Color{1, 0.4f, 0.4f, 1})
@@ -88,9 +96,15 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& art) {
                        .Build();
 
     auto c = std::make_shared<Engine::AnimatorController>();
-    c->states = {{"Walk", walk, 1},          {"Idle", idle, 1},      {"Defend Prepare", defendPrepare, 1},
-                 {"Attack Prepare", attackPrepare, 1}, {"Attack", attack, 1}, {"Defend", defend, 1},
-                 {"Take Damage", takeDamage, 1},        {"Death", death, 1},   {"Win", win, 1},
+    c->states = {{"Walk", walk, 1},
+                 {"Idle", idle, 1},
+                 {"Defend Prepare", defendPrepare, 1},
+                 {"Attack Prepare", attackPrepare, 1},
+                 {"Attack", attack, 1},
+                 {"Defend", defend, 1},
+                 {"Take Damage", takeDamage, 1},
+                 {"Death", death, 1},
+                 {"Win", win, 1},
                  {"StandUp", standUp, 1}};
     enum { Walk, Idle, DefendPrepare, AttackPrepare, Attack, Defend, TakeDamage, Death, Win, StandUp };
     for (const auto& s : c->states) c->params.push_back({s.name, Engine::ParamKind::Trigger, false});
@@ -133,10 +147,12 @@ PlayersManager& BuildFighters(Engine::Node& parent, SpriteProvider& art, Templat
         pc.playerSkin = skin;
         pc.myAudioSource = &src;
         auto& body = t->AddChild("Body").AddComponent<Engine::SpriteRenderer>();
-        body.sprite = &art.Get(std::string(look.prefix) + ".walk1", look.body, std::string(look.label) + " walk1", {1.6f, 2.4f});
+        body.sprite = &art.Get(std::string(look.prefix) + ".walk1", look.body,
+                               std::string(look.label) + " walk1", {1.6f, 2.4f});
         body.sortingOrder = 10;
         t->SetActive(false);
-        (skin == Skin::knight ? pm.playerKnightCharacter : pm.playerSkeletonCharacter) = &templates.Add(std::move(t));
+        (skin == Skin::knight ? pm.playerKnightCharacter : pm.playerSkeletonCharacter) =
+            &templates.Add(std::move(t));
     }
 
     auto banner = [&](const char* name, float x, Skin skin) {

@@ -2,10 +2,10 @@
 // Builds the two fighter templates ("PlayerKnight", "PlayerSkeleton": animator, audio source
 // in the in-game effects group, PlayerCharacter, a body sprite), the two side parents, the
 // four banners and the PlayersManager that owns them.
+#include "core/GameConstants.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Node.h"
-#include "core/GameConstants.h"
 #include "match/PlayersManager.h"
 #include "scene/SpriteProvider.h"
 #include "scene/TemplateStore.h"

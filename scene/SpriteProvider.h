@@ -13,7 +13,8 @@ class SpriteProvider {
 public:
     SpriteProvider() : atlas_("placeholders") {}
     // The sprite of that name; the first request makes it with this look.
-    const Engine::Sprite& Get(std::string_view name, Engine::Color fill, std::string_view label, Engine::Vec2 size);
+    const Engine::Sprite& Get(std::string_view name, Engine::Color fill, std::string_view label,
+                              Engine::Vec2 size);
     const Engine::SpriteAtlas& Atlas() const { return atlas_; }
 
 private:

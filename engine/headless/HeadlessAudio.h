@@ -25,8 +25,9 @@ public:
     int BufferSize() const override { return bufferSize_; }
     void OnCall(const AudioSource& source, AudioCall call, const AudioClip* clip) override {
         if (!recording) return;
-        calls.push_back({source.HasNode() ? source.GetNode().Name() : std::string(), call,
-                         clip && call != AudioCall::Stop && call != AudioCall::Pause ? clip->name : std::string()});
+        calls.push_back(
+            {source.HasNode() ? source.GetNode().Name() : std::string(), call,
+             clip && call != AudioCall::Stop && call != AudioCall::Pause ? clip->name : std::string()});
     }
 
     // The calls of one kind, as "source:clip" texts, in order.

@@ -127,9 +127,11 @@ TEST_F(AudioManagerTest, LaddersClimbOnPairsAndAMissPlaysTheStreakJustBroken) {
         {2, 3, "MXM", {"card.matched0", "card.missed1", "card.matched0"}},
         {2, 3, "MPX", {"card.matched0", "card.missed0"}},
         {0, 0, "MXM", {}},
-        {AudioClipCounts::matchedLadder, AudioClipCounts::missLadder, "MMMMMMX",
-         {"card.matched0", "card.matched1", "card.matched2", "card.matched3", "card.matched4", "card.matched5",
-          "card.missed6"}},
+        {AudioClipCounts::matchedLadder,
+         AudioClipCounts::missLadder,
+         "MMMMMMX",
+         {"card.matched0", "card.matched1", "card.matched2", "card.matched3", "card.matched4",
+          "card.matched5", "card.missed6"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picks);
@@ -158,15 +160,16 @@ TEST_F(AudioManagerTest, RandomPicksFromEmptyListsPlayNothing) {
 TEST(AudioVolumeTest, CurveMapsVolumeToDecibels) {
     const struct {
         float v, db;
-    } cases[] = {{0.01f, -39.9f}, {0.1f, -20.0f}, {0.5f, -6.02f}, {0.95f, -0.45f}, {1, 0}, {-1, -80}, {3, 0}, {0, -80}};
+    } cases[] = {{0.01f, -39.9f}, {0.1f, -20.0f}, {0.5f, -6.02f}, {0.95f, -0.45f},
+                 {1, 0},          {-1, -80},      {3, 0},         {0, -80}};
     for (const auto& c : cases) EXPECT_NEAR(AudioManager::VolumeToDb(c.v), c.db, 0.05f) << c.v;
 }
 
 TEST_F(AudioManagerTest, InitVolumesNormaliseTheEndsOfTheRange) {
     const struct {
         float v, db, saved;  // saved -1: left alone
-    } cases[] = {{0, -80, 0}, {-0.5f, -80, 0}, {0.004f, -47.7f, -1}, {0.5f, -6.02f, -1},
-                 {0.99f, -0.09f, -1}, {0.995f, 0, 1}, {1.7f, 0, 1}};
+    } cases[] = {{0, -80, 0},         {-0.5f, -80, 0}, {0.004f, -47.7f, -1}, {0.5f, -6.02f, -1},
+                 {0.99f, -0.09f, -1}, {0.995f, 0, 1},  {1.7f, 0, 1}};
     for (const auto& c : cases) {
         for (bool music : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.v << (music ? " music" : " sound"));
@@ -199,7 +202,8 @@ TEST_F(AudioManagerTest, ChangeSoundVolumeStateTable) {
         {true, -0.2f, false, true, false, 0, -80, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.enabled << " v " << c.v << " click " << c.click << " save " << c.save);
+        SCOPED_TRACE(testing::Message()
+                     << c.enabled << " v " << c.v << " click " << c.click << " save " << c.save);
         SaveMan.soundEnabled = c.enabled;
         SaveMan.soundVolume = 0.6f;
         rig.mixer.SetFloat("sfxVol", -10);
@@ -266,9 +270,9 @@ TEST_F(AudioManagerTest, InGameGroupSitsInsideTheEffectsGroup) {
 }
 
 TEST_F(AudioManagerTest, SourceGroupsStopPauseAndResume) {
-    const std::vector<Engine::AudioSource*> effects = {am.playFieldSlideASource, am.cardTurnASource,
+    const std::vector<Engine::AudioSource*> effects = {am.playFieldSlideASource,    am.cardTurnASource,
                                                        am.cardMissedMatchedASource, am.UIWheelClickASource,
-                                                       am.UITopMenuSlideASource, am.UIFinishChantsASource};
+                                                       am.UITopMenuSlideASource,    am.UIFinishChantsASource};
     auto playAll = [&] {
         for (auto* s : effects) {
             s->clip = am.cardTurnInAllAClip;

@@ -25,9 +25,22 @@ struct PlaylistCase {
 
 const PlaylistCase kPlaylists[] = {
     {0, false, true, 0, false, "", "", {}},
-    {1, false, true, 8, true, "barrenAmbience", "theBazaarLoop", {{2, 2, 0, 5}, {4, 1, 0, 5}, {6, 1, 1, 5}, {7, 1, 0, 10}}},
+    {1,
+     false,
+     true,
+     8,
+     true,
+     "barrenAmbience",
+     "theBazaarLoop",
+     {{2, 2, 0, 5}, {4, 1, 0, 5}, {6, 1, 1, 5}, {7, 1, 0, 10}}},
     {2, false, true, 8, true, "nordicTitle", "theBazaarLoop", {{7, 1, 0, 10}}},
-    {3, false, true, 8, true, "darkDungeonAmbientLoop", "murkyDungeonLoop",
+    {3,
+     false,
+     true,
+     8,
+     true,
+     "darkDungeonAmbientLoop",
+     "murkyDungeonLoop",
      {{0, 2, 0, 5}, {1, 1, 0, 5}, {2, 1, 0, 5}, {3, 1, 0, 10}, {7, 1, 1, 5}}},
     {4, false, true, 8, true, "barrenAmbience", "revolution", {}},
     {5, false, true, 8, true, "ethnicTextures", "seaBattle", {{1, 1, 0, 5}, {4, 1, 0, 10}}},
@@ -81,14 +94,16 @@ TEST_F(MusicTest, PrepareFillsThePlaylistOfEachId) {
             EXPECT_EQ(e.fadeInTime, want.fadeIn);
             EXPECT_EQ(e.fadeOutTime, want.fadeOut);
             if (c.gapsDrawn) {
-                EXPECT_TRUE(e.pauseBefore >= 5 && e.pauseBefore <= 9 && e.pauseBefore == static_cast<int>(e.pauseBefore));
+                EXPECT_TRUE(e.pauseBefore >= 5 && e.pauseBefore <= 9 &&
+                            e.pauseBefore == static_cast<int>(e.pauseBefore));
             } else {
                 EXPECT_EQ(e.pauseBefore, 0);
             }
         }
         if (c.length > 0) {
             EXPECT_EQ(am.playlist[0].clip->name, std::string("music.") + c.first);
-            EXPECT_EQ(am.playlist[static_cast<std::size_t>(c.length - 1)].clip->name, std::string("music.") + c.last);
+            EXPECT_EQ(am.playlist[static_cast<std::size_t>(c.length - 1)].clip->name,
+                      std::string("music.") + c.last);
         }
         EXPECT_EQ(am.currentSongIndex, 0);
     }
@@ -251,8 +266,8 @@ TEST_F(MusicTest, NoSongStartsAfterAStop) {
         float before;  // seconds from StartMusic to StopMusic
         float fade;
     } cases[] = {
-        {"song ends during the fade", 5 + 3.5f, 1.0f},   // gap 5, song 4 s: ends 0.5 s into the fade
-        {"gap ends during the fade", 4.5f, 1.0f},        // gap ends 0.5 s into the fade
+        {"song ends during the fade", 5 + 3.5f, 1.0f},  // gap 5, song 4 s: ends 0.5 s into the fade
+        {"gap ends during the fade", 4.5f, 1.0f},       // gap ends 0.5 s into the fade
         {"song ends after the fade", 5 + 1.0f, 0.5f},
         {"gap ends after the fade", 1.0f, 0.5f},
     };

@@ -16,7 +16,9 @@ namespace Varnholt::Testing {
 
 struct RecordingPlayersEvents final : IPlayersEvents {
     void PlayersAtStartPositions() override { calls.push_back("PlayersAtStartPositions"); }
-    void EnableDelayedPlacePlayerAtPosition() override { calls.push_back("EnableDelayedPlacePlayerAtPosition"); }
+    void EnableDelayedPlacePlayerAtPosition() override {
+        calls.push_back("EnableDelayedPlacePlayerAtPosition");
+    }
     std::vector<std::string> calls;
 };
 

@@ -55,7 +55,8 @@ TEST_F(ParalaxManagerTest, ChangeBGTable) {
         {-2, 4, 2, -1, 2, 2, 4, kNoMusic},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "choice " << c.choice << " last " << c.last << " current " << c.current);
+        SCOPED_TRACE(testing::Message()
+                     << "choice " << c.choice << " last " << c.last << " current " << c.current);
         SaveMan.levelBGLast = c.last;
         pm.ChangeBG(c.current + 1);  // show the current one
         SaveMan.levelBGLast = c.last;

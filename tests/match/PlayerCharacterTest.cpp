@@ -73,8 +73,8 @@ TEST_F(PlayerCharacterTest, SoundChoiceBySkinBattlegroundAndAttractMode) {
         {SoundId::PlayerDefeated, Skin::knight, 0, false, -1, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "id " << ToInt(c.id) << " skin " << ToInt(c.skin) << " bg " << c.battleground
-                                        << " demo " << c.demo);
+        SCOPED_TRACE(testing::Message() << "id " << ToInt(c.id) << " skin " << ToInt(c.skin) << " bg "
+                                        << c.battleground << " demo " << c.demo);
         pc->playerSkin = c.skin;
         GameState.battleground = c.battleground;
         GameState.demoRunning = c.demo;
@@ -107,8 +107,9 @@ TEST_F(PlayerCharacterTest, FootstepRestartsTheSourceAndDamageOverlaysIt) {
     pc->LeftFootGroundContact();
     pc->RightFootGroundContact();
     pc->TakeDamage();
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"play:fighter.footstepGravel0", "play:fighter.footstepGravel1",
-                                                 "oneshot:fighter.damageKnight2"}));
+    EXPECT_EQ(Heard(),
+              (std::vector<std::string>{"play:fighter.footstepGravel0", "play:fighter.footstepGravel1",
+                                        "oneshot:fighter.damageKnight2"}));
     EXPECT_EQ(src->MainClip()->name, "fighter.footstepGravel1");
     EXPECT_EQ(src->OneShotCount(), 1u);
 }
@@ -137,7 +138,9 @@ TEST(FighterControllerTest, ClipsCarryTheirEventsAndFitTheFightTimer) {
     SpriteProvider art;
     for (Skin skin : {Skin::knight, Skin::skeleton}) {
         const auto ctl = FighterController(skin, art);
-        auto clipOf = [&](const char* state) { return ctl->states[static_cast<std::size_t>(ctl->StateIndex(state))].clip; };
+        auto clipOf = [&](const char* state) {
+            return ctl->states[static_cast<std::size_t>(ctl->StateIndex(state))].clip;
+        };
         auto eventsOf = [&](const char* state) {
             std::vector<std::string> names;
             for (auto& e : clipOf(state)->Events()) names.push_back(e.name);
@@ -149,7 +152,8 @@ TEST(FighterControllerTest, ClipsCarryTheirEventsAndFitTheFightTimer) {
             return -1.0f;
         };
         EXPECT_EQ(ctl->states[static_cast<std::size_t>(ctl->defaultState)].name, "Walk");
-        EXPECT_EQ(eventsOf("Walk"), (std::vector<std::string>{"LeftFootGroundContact", "RightFootGroundContact"}));
+        EXPECT_EQ(eventsOf("Walk"),
+                  (std::vector<std::string>{"LeftFootGroundContact", "RightFootGroundContact"}));
         EXPECT_EQ(eventTime("Attack Prepare", "AttackReady"), clipOf("Attack Prepare")->Length());
         EXPECT_EQ(eventTime("Defend Prepare", "DefenseReady"), clipOf("Defend Prepare")->Length());
         EXPECT_EQ(eventsOf("Attack"), (std::vector<std::string>{"WeaponUseStart", "WeaponUseFinish"}));
@@ -159,7 +163,8 @@ TEST(FighterControllerTest, ClipsCarryTheirEventsAndFitTheFightTimer) {
         EXPECT_EQ(eventsOf("StandUp"), (std::vector<std::string>{"StandUp"}));
         EXPECT_EQ(eventTime("Death", "Defeated"), clipOf("Death")->Length());
         EXPECT_EQ(eventsOf("Win"), (std::vector<std::string>{"Winner"}));
-        for (const char* fight : {"Attack", "Defend", "Take Damage"}) EXPECT_LE(clipOf(fight)->Length(), 0.8f) << fight;
+        for (const char* fight : {"Attack", "Defend", "Take Damage"})
+            EXPECT_LE(clipOf(fight)->Length(), 0.8f) << fight;
     }
 }
 
@@ -167,13 +172,13 @@ TEST(AudioClipSetsTest, EveryListIsFilledAndTheMissLadderIsOneLonger) {
     Testing::AudioRig rig;
     const AudioManager& am = *rig.am;
     for (const ClipList* l : {&am.cardTurnInAClips, &am.cardTurnBackAClips, &am.UIPlayerMatchedPickAClips,
-                              &am.UIPlayerMissedPickAClips, &am.PlayerAttackWhooshAClips, &am.PlayerKnightTakeDamageAClips,
-                              &am.PlayerSkeletonTakeDamageAClips, &am.PlayerKnightShieldedAttackAClips,
-                              &am.PlayerSkeletonShieldedAttackAClips, &am.PlayerKnightTakeDamageArmorAClips,
-                              &am.PlayerSkeletonTakeDamageArmorAClips, &am.PlayerKnightAttackReadyAClips,
-                              &am.PlayerSkeletonAttackReadyAClips, &am.PlayerKnightDefendFinishAClips,
-                              &am.PlayerSkeletonDefendFinishAClips, &am.PlayerFootstepsSnowAClips,
-                              &am.PlayerFootstepsGravelAClips}) {
+                              &am.UIPlayerMissedPickAClips, &am.PlayerAttackWhooshAClips,
+                              &am.PlayerKnightTakeDamageAClips, &am.PlayerSkeletonTakeDamageAClips,
+                              &am.PlayerKnightShieldedAttackAClips, &am.PlayerSkeletonShieldedAttackAClips,
+                              &am.PlayerKnightTakeDamageArmorAClips, &am.PlayerSkeletonTakeDamageArmorAClips,
+                              &am.PlayerKnightAttackReadyAClips, &am.PlayerSkeletonAttackReadyAClips,
+                              &am.PlayerKnightDefendFinishAClips, &am.PlayerSkeletonDefendFinishAClips,
+                              &am.PlayerFootstepsSnowAClips, &am.PlayerFootstepsGravelAClips}) {
         ASSERT_FALSE(l->empty());
         for (ClipRef c : *l) EXPECT_GT(c->length, 0);
     }

@@ -30,7 +30,8 @@ protected:
     std::vector<std::string> SoundsOn(const Engine::Node* fighter) const {
         std::vector<std::string> out;
         for (auto& c : rig.audio.device.calls)
-            if (c.source == fighter->Name() && (c.call == Engine::AudioCall::Play || c.call == Engine::AudioCall::PlayOneShot))
+            if (c.source == fighter->Name() &&
+                (c.call == Engine::AudioCall::Play || c.call == Engine::AudioCall::PlayOneShot))
                 out.push_back(c.clip);
         return out;
     }
@@ -51,16 +52,16 @@ TEST_F(PlayersManagerTest, SidesFollowTheRulesAndTheMode) {
         {1, Skin::knight, false, false, 1, false, true, ""},
         {0, Skin::skeleton, false, false, 1, false, true, ""},
         {1, Skin::skeleton, false, false, 1, true, true, ""},
-        {1, Skin::knight, true, false, 1, true, true, ""},   // two players: the knight on the left
-        {1, Skin::knight, true, true, 1, false, true, ""},   // the attract mode keeps the single-player rules
+        {1, Skin::knight, true, false, 1, true, true, ""},  // two players: the knight on the left
+        {1, Skin::knight, true, true, 1, false, true, ""},  // the attract mode keeps the single-player rules
         {0, Skin::skeleton, true, true, 1, false, true, ""},
         {0, Skin::knight, false, false, 0, true, false, "EnableDelayedPlacePlayerAtPosition"},
         {1, Skin::knight, false, true, 0, false, false, "PlayersAtStartPositions"},
         {0, Skin::skeleton, true, false, 2, true, false, "EnableDelayedPlacePlayerAtPosition"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pos " << c.position << " skin " << ToInt(c.skin) << " two " << c.twoPlayer
-                                        << " demo " << c.demo << " mode " << c.mode);
+        SCOPED_TRACE(testing::Message() << "pos " << c.position << " skin " << ToInt(c.skin) << " two "
+                                        << c.twoPlayer << " demo " << c.demo << " mode " << c.mode);
         SaveMan.gameRulesPlayerPosition = c.position;
         SaveMan.gameRulesPlayerSkin = c.skin;
         GameState.twoPlayerMode = c.twoPlayer;
@@ -109,9 +110,7 @@ TEST_F(PlayersManagerTest, SidesFollowTheRulesAndTheMode) {
 }
 
 TEST_F(PlayersManagerTest, WalkInArrivesOnTheThirtyFourthFrameInBothLayouts) {
-    const struct {
-        float entry, stand;
-    } layouts[] = {{5.5f, 4.5f}, {2, 1}};
+    const struct { float entry, stand; } layouts[] = {{5.5f, 4.5f}, {2, 1}};
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.entry);
         GameState.characterEntryX = l.entry;
@@ -166,8 +165,9 @@ TEST_F(PlayersManagerTest, QuitEndsTheWalkWhereTheFightersStand) {
 
 TEST_F(PlayersManagerTest, EachRoutineResetsTheOtherActionTriggersBeforeSettingItsOwn) {
     pm.PreparePlayers(false);
-    const std::vector<std::string> all = {"Walk",   "Idle",        "Defend Prepare", "Attack Prepare", "Attack",
-                                          "Defend", "Take Damage", "Death",          "Win",            "StandUp"};
+    const std::vector<std::string> all = {"Walk",   "Idle",   "Defend Prepare", "Attack Prepare",
+                                          "Attack", "Defend", "Take Damage",    "Death",
+                                          "Win",    "StandUp"};
     using Routine = void (PlayersManager::*)();
     struct Case {
         const char* name;
@@ -175,21 +175,37 @@ TEST_F(PlayersManagerTest, EachRoutineResetsTheOtherActionTriggersBeforeSettingI
         std::vector<std::string> setAfter;  // with every trigger set before
     };
     const Case cases[] = {
-        {"Idle", &PlayersManager::LeftPlayerIdle, &PlayersManager::RightPlayerIdle,
+        {"Idle",
+         &PlayersManager::LeftPlayerIdle,
+         &PlayersManager::RightPlayerIdle,
          {"Walk", "Idle", "Defend", "Death", "Win"}},
-        {"PrepareDefend", &PlayersManager::LeftPlayerPrepareDefend, &PlayersManager::RightPlayerPrepareDefend,
+        {"PrepareDefend",
+         &PlayersManager::LeftPlayerPrepareDefend,
+         &PlayersManager::RightPlayerPrepareDefend,
          {"Walk", "Defend Prepare", "Defend", "Death", "Win", "StandUp"}},
-        {"PrepareAttack", &PlayersManager::LeftPlayerPrepareAttack, &PlayersManager::RightPlayerPrepareAttack,
+        {"PrepareAttack",
+         &PlayersManager::LeftPlayerPrepareAttack,
+         &PlayersManager::RightPlayerPrepareAttack,
          {"Walk", "Attack Prepare", "Defend", "Death", "Win", "StandUp"}},
-        {"Attack", &PlayersManager::LeftPlayerAttack, &PlayersManager::RightPlayerAttack,
+        {"Attack",
+         &PlayersManager::LeftPlayerAttack,
+         &PlayersManager::RightPlayerAttack,
          {"Walk", "Attack", "Defend", "Death", "Win", "StandUp"}},
-        {"Defend", &PlayersManager::LeftPlayerDefend, &PlayersManager::RightPlayerDefend,
+        {"Defend",
+         &PlayersManager::LeftPlayerDefend,
+         &PlayersManager::RightPlayerDefend,
          {"Walk", "Defend", "Death", "Win", "StandUp"}},
-        {"TakeDamage", &PlayersManager::LeftPlayerTakeDamage, &PlayersManager::RightPlayerTakeDamage,
+        {"TakeDamage",
+         &PlayersManager::LeftPlayerTakeDamage,
+         &PlayersManager::RightPlayerTakeDamage,
          {"Walk", "Defend", "Take Damage", "Death", "Win", "StandUp"}},
-        {"Defeat", &PlayersManager::LeftPlayerDefeat, &PlayersManager::RightPlayerDefeat,
+        {"Defeat",
+         &PlayersManager::LeftPlayerDefeat,
+         &PlayersManager::RightPlayerDefeat,
          {"Walk", "Defend", "Death", "Win", "StandUp"}},
-        {"Win", &PlayersManager::LeftPlayerWin, &PlayersManager::RightPlayerWin,
+        {"Win",
+         &PlayersManager::LeftPlayerWin,
+         &PlayersManager::RightPlayerWin,
          {"Walk", "Defend", "Death", "Win", "StandUp"}},
         {"Walk", &PlayersManager::LeftPlayerWalk, &PlayersManager::RightPlayerWalk, all},
     };

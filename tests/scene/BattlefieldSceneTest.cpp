@@ -25,8 +25,8 @@ TEST(BattlefieldSceneTest, GameSceneShowsOneBattlegroundAndWalksTheFightersIn) {
     EXPECT_EQ(GameState.battleground, SaveMan.levelBGLast - 1);
 
     FunniesManager& fm = game.Funnies();
-    for (const char* name : {"FunBeetle", "FunBumblebee", "FunCrane", "FunGadfly", "FunGlowWorm", "FunLadyBird",
-                             "FunMosquito", "FunMoth", "FunRobber", "FunWasp"}) {
+    for (const char* name : {"FunBeetle", "FunBumblebee", "FunCrane", "FunGadfly", "FunGlowWorm",
+                             "FunLadyBird", "FunMosquito", "FunMoth", "FunRobber", "FunWasp"}) {
         const Engine::Node* t = fm.TemplateFor(name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_EQ(t->Name(), name);
