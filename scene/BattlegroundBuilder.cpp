@@ -51,8 +51,14 @@ ParalaxManager& BuildBattlegrounds(Engine::Node& parent, SpriteProvider& art) {
         // Two layers: the sky far behind, the ground the fighters stand on.
         Engine::Node& sky = bg.AddChild("Sky");
         auto& skyR = sky.AddComponent<Engine::SpriteRenderer>();
-        skyR.sprite = &art.Get(std::string("bg.") + g.name + ".sky", g.sky, g.name, {20, 12});
+        skyR.sprite = &art.Get(std::string("bg.") + g.name + ".sky", g.sky, "", {20, 12});
         skyR.sortingOrder = -200;
+        // A small sign with the battleground's name, until the real art says it by itself.
+        Engine::Node& sign = bg.AddChild("Sign");
+        sign.localPosition = {0, 5.0f, 0};
+        auto& signR = sign.AddComponent<Engine::SpriteRenderer>();
+        signR.sprite = &art.Get(std::string("bg.") + g.name + ".sign", g.ground, g.name, {1.6f, 0.5f});
+        signR.sortingOrder = -195;
         Engine::Node& ground = bg.AddChild("Ground");
         ground.localPosition = {0, -3.5f, 0};
         auto& groundR = ground.AddComponent<Engine::SpriteRenderer>();

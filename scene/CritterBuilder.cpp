@@ -33,8 +33,8 @@ const Critter kCritters[] = {
 
 // Wings up and down while flying; the rest pose on "Stop".
 Engine::ControllerPtr CritterController(const Critter& c, SpriteProvider& art) {
-    const auto* up = &art.Get(std::string("critter.") + c.name + ".up", c.color, c.label, {1.2f, 1.0f});
-    const auto* down = &art.Get(std::string("critter.") + c.name + ".down", c.color, c.label, {1.2f, 0.8f});
+    const auto* up = &art.Get(std::string("critter.") + c.name + ".up", c.color, c.label, {2.0f, 1.6f});
+    const auto* down = &art.Get(std::string("critter.") + c.name + ".down", c.color, c.label, {2.0f, 1.3f});
     auto fly = Engine::ClipBuilder(std::string(c.name) + "Fly", 0.3f, /*loop=*/true)
                    .Key("Body", 0.0f, up)
                    .Key("Body", 0.15f, down)
@@ -60,12 +60,12 @@ FunniesManager& BuildCritters(Engine::Node& parent, SpriteProvider& art, Templat
         auto t = std::make_unique<Engine::Node>(c.name);
         t->SetTag(std::string(GameConstants::tagFunny));
         auto& hit = t->AddComponent<Engine::HitBox>();
-        hit.size = {1.2f, 1.0f};
+        hit.size = {2.0f, 1.6f};
         hit.order = 5;
         t->AddComponent<Engine::Animator>(CritterController(c, art));
         t->AddComponent<Funny>();
         auto& body = t->AddChild("Body").AddComponent<Engine::SpriteRenderer>();
-        body.sprite = &art.Get(std::string("critter.") + c.name + ".up", c.color, c.label, {1.2f, 1.0f});
+        body.sprite = &art.Get(std::string("critter.") + c.name + ".up", c.color, c.label, {2.0f, 1.6f});
         body.sortingOrder = -150;  // in front of the battleground, behind the play field
         t->SetActive(false);
         fm.*c.field = &templates.Add(std::move(t));
