@@ -25,6 +25,8 @@ namespace Varnholt {
 class GameManager;
 class IGUIManager;
 class PlayCard;
+class FunniesManager;
+class ParalaxManager;
 class PlayersManager;
 
 class LevelManager : public Engine::Component {
@@ -49,8 +51,10 @@ public:
     // Scene references of the match flow. gameManager may be null in a bare test scene.
     IGUIManager* guiManager = nullptr;
     GameManager* gameManager = nullptr;
-    // The fighters; null in a scene without them.
+    // The fighters, the critters and the battleground; null in a scene without them.
     PlayersManager* playersManager = nullptr;
+    FunniesManager* funniesManager = nullptr;
+    ParalaxManager* paralaxManager = nullptr;
 
     // Match set-up and play, reached through the façade.
     // Reset, critters, HUD, then the play field of the current rules with a fresh deal.

@@ -9,9 +9,12 @@
 #include "engine/Animator.h"
 #include "engine/Trace.h"
 #include "match/BattleRound.h"
+#include "match/FunniesManager.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
+#include "match/ParalaxManager.h"
 #include "match/PlayCard.h"
+#include "match/PlayersManager.h"
 
 namespace Varnholt {
 
@@ -57,11 +60,14 @@ void LevelManager::StartSideOnTurn() {
 
 void LevelManager::PrepareLevel(bool /*demo*/) {
     ResetMatchState();
+    if (funniesManager) funniesManager->RestartFunnies();
     if (guiManager) guiManager->ResetInGameHUD();
     PreparePlayfield(false);
 }
 
-void LevelManager::PreparePlayers(bool /*demo*/) {}
+void LevelManager::PreparePlayers(bool demo) {
+    if (playersManager) playersManager->PreparePlayers(demo);
+}
 
 void LevelManager::BeginGame() {
     if (GameState.roundNumber == 1) {
@@ -126,20 +132,36 @@ void LevelManager::PauseLevel() {
     pools.ForEach([](Engine::Node& n) {
         if (auto* a = n.GetComponent<Engine::Animator>()) a->speed = 0;
     });
+    if (GameState.gameMode == 1 && playersManager) playersManager->PausePlayers();
+    if (funniesManager) funniesManager->PauseFunnies();
 }
 
 void LevelManager::ResumeLevel() {
     pools.ForEach([](Engine::Node& n) {
         if (auto* a = n.GetComponent<Engine::Animator>()) a->speed = 1;
     });
+    if (GameState.gameMode == 1 && playersManager) playersManager->ResumePlayers();
+    if (funniesManager) funniesManager->ResumeFunnies();
 }
 
-void LevelManager::ChangeBG(int /*battlegroundChoice*/) {}
-void LevelManager::ShakeBGs() {}
-void LevelManager::StartFunny() {}
-void LevelManager::QuitFunny() {}
-std::string LevelManager::GetLeftPlayerName() const { return {}; }
-std::string LevelManager::GetRightPlayerName() const { return {}; }
+void LevelManager::ChangeBG(int battlegroundChoice) {
+    if (paralaxManager) paralaxManager->ChangeBG(battlegroundChoice);
+}
+void LevelManager::ShakeBGs() {
+    if (paralaxManager) paralaxManager->ShakeBG();
+}
+void LevelManager::StartFunny() {
+    if (funniesManager) funniesManager->StartFunnies();
+}
+void LevelManager::QuitFunny() {
+    if (funniesManager) funniesManager->QuitFunnies();
+}
+std::string LevelManager::GetLeftPlayerName() const {
+    return playersManager ? playersManager->GetLeftPlayerName() : std::string();
+}
+std::string LevelManager::GetRightPlayerName() const {
+    return playersManager ? playersManager->GetRightPlayerName() : std::string();
+}
 
 // ---- Per-frame step ----
 
@@ -158,6 +180,9 @@ void LevelManager::UpdateMe() {
         if (clock.StepClock(dt, GameState.matchOver) && guiManager)
             guiManager->UpdateGameTimer(clock.clockHours, clock.clockMinutes, clock.clockSeconds);
     }
+    // Both check the pause themselves.
+    if (funniesManager) funniesManager->UpdateMe();
+    if (playersManager) playersManager->UpdateMe();
 }
 
 // The swing runs every frame while its timer is active; the wheel clicks every 15 degrees.
@@ -326,10 +351,17 @@ void LevelManager::FinishedTurnInsideAnim() {
                     guiManager->InsertRightAttack(MatchScore.rightAttack);
                     guiManager->InsertRightDefend(MatchScore.rightDefend);
                 }
-                if (left ? leftGotAttack : rightGotAttack)
-                    guiManager->FlashAttackNumber(!left, 1);
-                else if (left ? leftGotDefend : rightGotDefend)
-                    guiManager->FlashDefendNumber(!left, 1);
+            }
+            if (GameState.gameMode == 1) {
+                if (left ? leftGotAttack : rightGotAttack) {
+                    if (guiManager) guiManager->FlashAttackNumber(!left, 1);
+                    if (playersManager)
+                        left ? playersManager->LeftPlayerPrepareAttack() : playersManager->RightPlayerPrepareAttack();
+                } else if (left ? leftGotDefend : rightGotDefend) {
+                    if (guiManager) guiManager->FlashDefendNumber(!left, 1);
+                    if (playersManager)
+                        left ? playersManager->LeftPlayerPrepareDefend() : playersManager->RightPlayerPrepareDefend();
+                }
             }
         }
     } else if (fightPending) {
@@ -418,6 +450,7 @@ void LevelManager::EndOfPairShown() {
 }
 
 void LevelManager::RestartDemo() {
+    if (GameState.gameMode == 1 && playersManager) playersManager->StandUpPlayers();
     ResetMatchState();
     DealCards(false);
     if (guiManager) guiManager->PlayfieldSlideIn(false);
@@ -447,6 +480,21 @@ void LevelManager::Fight() {
     fightPending = false;
     const FightPlan plan =
         PlanFight(MatchScore, leftLivesAfterFight, rightLivesAfterFight, fightTimer.duration, aiThinkTimer.duration);
+    if (playersManager) {
+        PlayersManager& p = *playersManager;
+        switch (plan.left.action) {
+            case FighterAction::TakeDamage: p.LeftPlayerTakeDamage(); break;
+            case FighterAction::Attack: p.LeftPlayerAttack(); break;
+            case FighterAction::Idle: p.LeftPlayerIdle(); break;
+            case FighterAction::Defend: p.LeftPlayerDefend(); break;
+        }
+        switch (plan.right.action) {
+            case FighterAction::TakeDamage: p.RightPlayerTakeDamage(); break;
+            case FighterAction::Attack: p.RightPlayerAttack(); break;
+            case FighterAction::Idle: p.RightPlayerIdle(); break;
+            case FighterAction::Defend: p.RightPlayerDefend(); break;
+        }
+    }
     fightTimer.remaining = plan.length;
     MatchScore.leftLives = leftLivesAfterFight;
     MatchScore.rightLives = rightLivesAfterFight;
@@ -467,22 +515,36 @@ void LevelManager::TransferLives() {
         guiManager->InsertLeftDefend(0);
         guiManager->ResetTopHUDBG();
     }
+    if (playersManager) playersManager->ResetShieldedAndAttackReadyState();
     if (!fightEndsMatch) {
         missTimer.Start();
         return;
     }
     clock.clockRunning = false;
     fightEndsMatch = false;
+    PlayersManager* p = playersManager;
     switch (DecideBattle(MatchScore.leftLives, MatchScore.rightLives)) {
         case BattleOutcome::RightWins:
+            if (p) {
+                p->LeftPlayerDefeat();
+                p->RightPlayerWin();
+            }
             GameState.leftWon = false;
             GameState.rightWon = true;
             break;
         case BattleOutcome::LeftWins:
+            if (p) {
+                p->LeftPlayerWin();
+                p->RightPlayerDefeat();
+            }
             GameState.leftWon = true;
             GameState.rightWon = false;
             break;
         case BattleOutcome::BothLose:
+            if (p) {
+                p->LeftPlayerDefeat();
+                p->RightPlayerDefeat();
+            }
             GameState.leftWon = GameState.rightWon = false;
             break;
         case BattleOutcome::None: break;

@@ -52,6 +52,8 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
     levelManager_->guiManager = &gui_;
     levelManager_->gameManager = gameManager_;
     levelManager_->playersManager = playersManager_;
+    levelManager_->paralaxManager = paralaxManager_;
+    levelManager_->funniesManager = funniesManager_;
     achievementsManager_->Connect(gpgs_);
     gameManager_->Connect(gui_, *levelManager_, *achievementsManager_, gpgs_);
 }

@@ -8,6 +8,7 @@
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "match/PlayCard.h"
+#include "match/PlayersManager.h"
 
 namespace Varnholt {
 
@@ -152,6 +153,13 @@ void MatchRunner::CheckInvariants() {
     lastMoves_ = GameState.movesCount;
     lastAwaitingFirst_ = GameState.awaitingFirstCard;
 
+    // One fighter object per skin, reused by every battle.
+    if (const PlayersManager* players = level.playersManager) {
+        std::size_t fighters = 0;
+        players->Pool().ForEach([&fighters](const Engine::Node&) { ++fighters; });
+        if (fighters > 2) Violation("fighter pool grew to " + std::to_string(fighters));
+    }
+
     // Once every grid has been dealt the card pool stops growing.
     if (gridsDealt_ == 0x1f) {
         const std::size_t size = level.Pools().Size(game_.CardTemplate());
@@ -200,6 +208,8 @@ void MatchRunner::Begin(const RunnerOptions& options) {
     Engine::Random::Seed(options.seed);
     loop_.Frame();  // creation and scene start (nothing more once the scene runs)
     ++report_.frames;
+    // What the menus' scene start does: the landscape layout of the fighters.
+    game_.Manager().SetScreenOrientation(2, false);
     StartMatch(options.mix ? DrawRules(mix_) : options.rules);
 }
 
