@@ -218,9 +218,9 @@ bool MatchRunner::Step() {
     Frame();
     if (report_.matches >= options_.matches) return false;
     if (stalled_) {
-        // A stuck match is counted (its violation is recorded) and replaced, so a run ends.
+        // A stuck match counts as played (with its violation, and no result) and is replaced,
+        // so a run always ends.
         ++report_.matches;
-        ++report_.bothLost;
         StartMatch(options_.mix ? DrawRules(mix_) : options_.rules);
     } else if (report_.matches > before && options_.mix) {
         // The next rules at once, as a player starting a match from the menus would; with

@@ -1,0 +1,80 @@
+// Whole AI matches per second on the headless scene, and the cost of one frame's update
+// while a match runs, per grid size; the frame benchmark also counts the heap allocations a
+// running match makes per frame (the game's own update should make none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Preferences.h"
+#include "scene/Game.h"
+#include "scene/MatchRunner.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions, for this binary only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace Varnholt;
+
+struct Rig {
+    // Static records back to their start before the scene is built.
+    struct Fresh {
+        Fresh() { Game::ResetStaticRecords(); }
+    } fresh;
+    Engine::MemoryPreferences prefs;
+    Game game{prefs};
+    MatchRunner runner{game};
+
+    Rig(int grid, int mode) {
+        RunnerOptions o;
+        o.matches = 1L << 40;  // never done: the benchmark decides how long to run
+        o.rules = {grid, mode, 1, 2, 0, 3, 0};
+        o.seed = 9;
+        runner.Begin(o);
+    }
+};
+
+// Args: grid size, mode (0 classic, 1 battle). One iteration is one whole match.
+void BM_WholeMatch(benchmark::State& state) {
+    Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    long frames = 0;
+    for (auto _ : state) {
+        const long matches = rig.runner.Report().matches;
+        while (rig.runner.Report().matches == matches) rig.runner.Step();
+        frames = rig.runner.Report().frames;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_match"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["violations"] = static_cast<double>(rig.runner.Report().violations);
+}
+BENCHMARK(BM_WholeMatch)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// One frame of the whole scene with a match running, after a warm-up that has dealt the grid.
+void BM_FrameUpdate(benchmark::State& state) {
+    Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (int i = 0; i < 20000; ++i) rig.runner.Step();  // pools and call names in place
+    const long before = gAllocations.load();
+    for (auto _ : state) rig.runner.Step();
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FrameUpdate)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
