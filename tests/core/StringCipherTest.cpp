@@ -129,10 +129,13 @@ TEST(StringCipherTest, DamagedOrForeignTextIsAnError) {
     const Bytes good = StringCipher::EncryptToBytes("{\"SCV\":1}");
     Bytes ragged = good;
     ragged.push_back(0);  // 48 + 16 + 1: not whole blocks
-    // Flipping a byte of the block before the last flips the same byte of the last plain
-    // block: the padding byte 7 turns into 93, which no padding can be, whatever the key.
+    // With one cipher block the block before it is the IV: flipping the IV's last byte flips
+    // the last plain byte, so the padding byte 7 turns into 93, which no padding can be.
+    // (A byte of the salt would change the key instead, and 1 in 256 random keys decrypts
+    // to valid padding.)
     Bytes flipped = good;
-    flipped[flipped.size() - 17] ^= 0x5a;
+    ASSERT_EQ(flipped.size(), 64u);
+    flipped[15] ^= 0x5a;
     const std::string valid = StringCipher::Base64Encode(good);
     struct Case {
         const char* name;
