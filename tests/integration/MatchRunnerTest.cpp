@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "engine/Backend.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "scene/Game.h"
