@@ -1,7 +1,9 @@
 // Picks the backend, builds the scene and runs the loop.
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #endif
 #include "scene/CommandLine.h"
 #include "scene/Game.h"
+#include "scene/MatchRunner.h"
 
 int main(int argc, char** argv) {
     using namespace Varnholt;
@@ -33,7 +36,8 @@ int main(int argc, char** argv) {
         Engine::Random::SeedFromEntropy();
 
     const std::filesystem::path folder = Engine::FilePreferences::DefaultFolder();
-    if (folder.empty()) std::fprintf(stderr, "varnholt: no HOME or data folder; saving in the current folder\n");
+    if (folder.empty())
+        std::fprintf(stderr, "varnholt: no HOME or data folder; saving in the current folder\n");
     Engine::FilePreferences prefs(folder / "prefs.json");
 
     // The backend before the game, so the game's sounds and sprites go before the device
@@ -57,8 +61,20 @@ int main(int argc, char** argv) {
 #endif
     }
     Game game(prefs);
-    Engine::Loop loop(*backend, game.GetScene());
-    loop.Run(cl.frames);
+    // Until the menus exist the game opens straight into the attract match: two AI sides
+    // in battle mode, dealt again after every decision, until the window closes.
+    RunnerOptions attract;
+    attract.matches = std::numeric_limits<long>::max();
+    attract.rules.mode = 1;
+    attract.seed = cl.seed ? *cl.seed : std::random_device{}();
+    MatchRunner runner(game, *backend);
+    runner.Begin(attract);
+    for (long frames = 1; !Engine::Application::quitRequested; ++frames) {
+        if (cl.frames >= 0 && frames >= cl.frames)
+            Engine::Application::Quit();  // as the close button does
+        else
+            runner.Step();
+    }
     game.SaveOnExit();
     return 0;
 }

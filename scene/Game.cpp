@@ -45,6 +45,9 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
     playersManager_ = &BuildFighters(root, sceneryArt_, templates_, groups.sfxInGame);
     playersManager_->events = &gui_;
     Engine::Node& playField = CardScene::BuildPlayField(root);
+    // The cards are laid out in canvas units (every grid about 330 square); this fits the
+    // field into about 7 world units between the fighters (Camera.h has the world view).
+    playField.localScale = {kPlayFieldScale, kPlayFieldScale, 1};
     levelManager_ = &root.AddChild("LevelManager").AddComponent<LevelManager>();
 
     cardTemplate_ = CardScene::BuildTemplate(cardArt_);
@@ -58,7 +61,9 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
     gameManager_->Connect(gui_, *levelManager_, *achievementsManager_, gpgs_);
 }
 
-void Game::SaveOnExit() { SaveMan.SaveAll(prefs_); }
+void Game::SaveOnExit() {
+    SaveMan.SaveAll(prefs_);
+}
 
 Game::~Game() = default;
 

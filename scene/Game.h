@@ -39,6 +39,9 @@ class LevelManager;
 
 class Game {
 public:
+    // Canvas units of the card layout to world units.
+    static constexpr float kPlayFieldScale = 0.021f;
+
     explicit Game(Engine::Preferences& prefs);
     ~Game();
     Engine::Scene& GetScene() { return scene_; }

@@ -25,9 +25,18 @@ std::string RunnerReport::ToJson() const {
     return buf;
 }
 
-MatchRunner::MatchRunner(Game& game) : game_(game), loop_(backend_, game.GetScene()) { seen_.reserve(64); }
+MatchRunner::MatchRunner(Game& game) : game_(game), loop_(backend_, game.GetScene()) {
+    seen_.reserve(64);
+}
 
-const std::vector<std::string>& MatchRunner::Log() const { return game_.Gui().log.Entries(); }
+MatchRunner::MatchRunner(Game& game, Engine::Backend& backend)
+    : game_(game), loop_(backend, game.GetScene()) {
+    seen_.reserve(64);
+}
+
+const std::vector<std::string>& MatchRunner::Log() const {
+    return game_.Gui().log.Entries();
+}
 
 int MatchRunner::LivesFor(int livesIndex) {
     static constexpr int lives[] = {3, 5, 10, 20, 30};
@@ -105,7 +114,8 @@ void MatchRunner::CheckInvariants() {
         if (c && c->wrapCard && c->wrapCard->ActiveSelf()) ++onField;
     }
     if (onField != level.cardsLeft)
-        Violation("cardsLeft " + std::to_string(level.cardsLeft) + " but " + std::to_string(onField) + " on the field");
+        Violation("cardsLeft " + std::to_string(level.cardsLeft) + " but " + std::to_string(onField) +
+                  " on the field");
 
     // faceDownCards: dealt, on the field, once each, and pickable unless part of the pick on
     // show.
@@ -129,8 +139,8 @@ void MatchRunner::CheckInvariants() {
     // Lives change only by a round's rule: own defend points minus the opponent's attack
     // (or back to the start by the reset of the next attract match).
     const bool reset = GameState.movesCount < lastMoves_;
-    const bool livesChanged =
-        !reset && (MatchScore.leftLives != lastScore_.leftLives || MatchScore.rightLives != lastScore_.rightLives);
+    const bool livesChanged = !reset && (MatchScore.leftLives != lastScore_.leftLives ||
+                                         MatchScore.rightLives != lastScore_.rightLives);
     if (livesChanged) {
         const bool ruleHolds =
             GameState.gameMode == 1 &&
@@ -138,15 +148,16 @@ void MatchRunner::CheckInvariants() {
             MatchScore.rightLives == lastScore_.rightLives + lastScore_.rightDefend - lastScore_.leftAttack;
         if (!ruleHolds)
             Violation("lives went from " + std::to_string(lastScore_.leftLives) + "/" +
-                      std::to_string(lastScore_.rightLives) + " to " + std::to_string(MatchScore.leftLives) + "/" +
-                      std::to_string(MatchScore.rightLives));
+                      std::to_string(lastScore_.rightLives) + " to " + std::to_string(MatchScore.leftLives) +
+                      "/" + std::to_string(MatchScore.rightLives));
     }
     lastScore_ = MatchScore;
 
     // Picks keep coming while a match is undecided.
     if (GameState.movesCount != lastMoves_ || GameState.awaitingFirstCard != lastAwaitingFirst_) {
         framesWithoutPick_ = 0;
-    } else if (!decided_ && ++framesWithoutPick_ * GameState.frameTime > kMaxSecondsWithoutPick && !stalled_) {
+    } else if (!decided_ && ++framesWithoutPick_ * GameState.frameTime > kMaxSecondsWithoutPick &&
+               !stalled_) {
         stalled_ = true;
         Violation("no pick for " + std::to_string(static_cast<int>(kMaxSecondsWithoutPick)) + " s");
     }

@@ -691,7 +691,9 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
 void SdlBackend::Impl::DrawLabel(const Affine& world, std::string_view text, Vec2 box, bool flipX, bool flipY,
                                  Color color) {
     const float scale = ScreenScale(world);
-    const float lineH = std::min(box.y * 0.45f, box.x * 0.6f);  // world units
+    // Local units; a label never grows past 0.8 world units, even on a backdrop.
+    const float worldPerLocal = scale / std::max(pxPerUnit, 1e-6f);
+    const float lineH = std::min({box.y * 0.45f, box.x * 0.6f, 0.8f / std::max(worldPerLocal, 1e-6f)});
     const int px = std::clamp(static_cast<int>(std::ceil(lineH * scale / 4.0f)) * 4, 8, 256);
     const CachedText* t = TextTexture(text, px);
     if (!t || t->h <= 0) return;
