@@ -70,6 +70,44 @@ TEST(MatchRunner, SameSeedSameMatches) {
     EXPECT_EQ(a.log, b.log);
 }
 
+// Each fault, injected into a running attract match, is caught by the per-frame checks.
+struct Fault {
+    const char* name;
+    void (*inject)(LevelManager&);
+    const char* message;  // part of the first violation's text
+};
+
+const Fault kFaults[] = {
+    {"cards left off by two", [](LevelManager& l) { l.cardsLeft += 2; }, "cardsLeft"},
+    {"a card twice face down",
+     [](LevelManager& l) { l.faceDownCards.push_back(l.faceDownCards.front()); }, "twice"},
+    {"an id beyond the field", [](LevelManager& l) { l.faceDownCards.push_back(99); }, "holds 99"},
+    {"lives outside a round", [](LevelManager&) { MatchScore.leftLives -= 1; }, "lives went"},
+    {"the AI never thinks", [](LevelManager& l) { l.aiThinkTimer.duration = 1e9f; }, "no pick"},
+};
+
+TEST(MatchRunner, InvariantChecksCatchABrokenField) {
+    for (const Fault& f : kFaults) {
+        SCOPED_TRACE(f.name);
+        Game::ResetStaticRecords();
+        Engine::MemoryPreferences prefs;
+        Game game(prefs);
+        MatchRunner runner(game);
+        RunnerOptions o;
+        o.matches = 3;
+        o.rules = {1, 0, 1, 2, 0, 0, 0};
+        runner.Begin(o);
+        // Into the first pick, when the field is dealt and the AI is about to think.
+        for (int i = 0; i < 400 && !game.Level().aiThinkTimer.active; ++i) runner.Step();
+        ASSERT_EQ(runner.Report().violations, 0);
+        f.inject(game.Level());
+        for (int i = 0; i < 5000 && runner.Report().violations == 0; ++i) runner.Step();
+        ASSERT_GT(runner.Report().violations, 0);
+        EXPECT_NE(runner.Report().firstViolations.front().find(f.message), std::string::npos)
+            << runner.Report().firstViolations.front();
+    }
+}
+
 TEST(MatchRunner, ReportIsOneJsonLine) {
     RunnerReport r;
     r.matches = 3;
