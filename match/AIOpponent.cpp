@@ -25,15 +25,19 @@ float AIOpponent::SeedThreshold(int difficulty, int previewTime) {
 
 int AIOpponent::MemoryLimit(int difficulty) {
     switch (difficulty) {
-        case 0: return 4;
-        case 1: return 8;
-        case 2: return 12;
-        default: return -1;
+        case 0:
+            return 4;
+        case 1:
+            return 8;
+        case 2:
+            return 12;
+        default:
+            return -1;
     }
 }
 
-void AIOpponent::SeedFromPreview(std::vector<int>& aiMemory, const std::vector<int>& cardPairIds, int difficulty,
-                                 int previewTime) {
+void AIOpponent::SeedFromPreview(std::vector<int>& aiMemory, const std::vector<int>& cardPairIds,
+                                 int difficulty, int previewTime) {
     const float threshold = SeedThreshold(difficulty, previewTime);
     if (threshold > 1.0f) return;  // no draw at all outside the table
     const std::size_t n = std::min(aiMemory.size(), cardPairIds.size());
@@ -69,10 +73,18 @@ int AIOpponent::ChooseFirst(const AIView& view) {
     const float sTenth = static_cast<float>(s) / 10.0f;
     const float fTenth = static_cast<float>(f) / 10.0f;
     switch (view.difficulty) {
-        case 0: aiUseMemory = v > 0.7f || v < sTenth || v > fTenth || (s >= 2 && f < 5); break;
-        case 1: aiUseMemory = v > 0.5f || v < sTenth || v > fTenth || (s >= 1 && f < 5); break;
-        case 2: aiUseMemory = v > 0.3f || v < sTenth || v > fTenth || (s > 0 && f <= 6); break;
-        default: aiUseMemory = false; break;
+        case 0:
+            aiUseMemory = v > 0.7f || v < sTenth || v > fTenth || (s >= 2 && f < 5);
+            break;
+        case 1:
+            aiUseMemory = v > 0.5f || v < sTenth || v > fTenth || (s >= 1 && f < 5);
+            break;
+        case 2:
+            aiUseMemory = v > 0.3f || v < sTenth || v > fTenth || (s > 0 && f <= 6);
+            break;
+        default:
+            aiUseMemory = false;
+            break;
     }
 
     if (aiUseMemory) {
@@ -91,7 +103,8 @@ int AIOpponent::ChooseFirst(const AIView& view) {
         card = knownFirstCard;
     else
         card = RandomEntry(view.faceDownCards);
-    if (card >= 0 && card < static_cast<int>(view.cardIsAttack.size())) firstPickIsAttack = view.cardIsAttack[card];
+    if (card >= 0 && card < static_cast<int>(view.cardIsAttack.size()))
+        firstPickIsAttack = view.cardIsAttack[card];
     return card;
 }
 

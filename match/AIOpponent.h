@@ -36,15 +36,15 @@ public:
 
     // At the end of a preview: remember each card with a chance given by the difficulty and
     // the preview length (previewTime index 1..4). One draw per card, in id order.
-    static void SeedFromPreview(std::vector<int>& aiMemory, const std::vector<int>& cardPairIds, int difficulty,
-                                int previewTime);
+    static void SeedFromPreview(std::vector<int>& aiMemory, const std::vector<int>& cardPairIds,
+                                int difficulty, int previewTime);
     // After a completed pick: above the difficulty's limit of remembered cards, one random
     // remembered card is forgotten.
     void Forget(std::vector<int>& aiMemory, int difficulty);
 
     // Chance thresholds and limits, exposed for the tests' tables.
     static float SeedThreshold(int difficulty, int previewTime);  // > 1 when nothing is remembered
-    static int MemoryLimit(int difficulty);                        // -1: no limit
+    static int MemoryLimit(int difficulty);                       // -1: no limit
 
     // State of the current pick (carries from the first card to the second).
     bool aiUseMemory = false;

@@ -37,9 +37,9 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override;
 
     // ---- Engine callbacks ----
-    // Creation: the deal's working lists and the whitelists.
+    // Creation: the deal's working lists, the play field closed to clicks, the whitelists.
     void Awake() override;
-    // Scene start: the card pool.
+    // Scene start: the card pool, the match reset, the HUD reset, then the menus' intro.
     void Start() override;
 
     // ---- Card animation events (PlayCard passes them on) ----

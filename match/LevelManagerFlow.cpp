@@ -23,7 +23,9 @@ using SoundId = GameConstants::SoundId;
 
 // ---- Helpers ----
 
-bool LevelManager::Running() const { return GameState.matchRunning || GameState.demoRunning; }
+bool LevelManager::Running() const {
+    return GameState.matchRunning || GameState.demoRunning;
+}
 
 bool LevelManager::SideOnTurnIsAI() const {
     return (GameState.leftTurn ? GameState.leftPlayerType : GameState.rightPlayerType) == PlayerType::ai;
@@ -229,8 +231,9 @@ void LevelManager::StartTurn() {
 }
 
 void LevelManager::AIPickCard() {
-    const int id = ai.ChooseCard({cardPairIds, cardIsAttack, aiMemory, faceDownCards, GameState.awaitingFirstCard,
-                                  firstCard, staleTurns, GameState.aiDifficulty, GameState.gameMode});
+    const int id =
+        ai.ChooseCard({cardPairIds, cardIsAttack, aiMemory, faceDownCards, GameState.awaitingFirstCard,
+                       firstCard, staleTurns, GameState.aiDifficulty, GameState.gameMode});
     if (id >= 0) SelectPlayCard(id);
 }
 
@@ -356,11 +359,13 @@ void LevelManager::FinishedTurnInsideAnim() {
                 if (left ? leftGotAttack : rightGotAttack) {
                     if (guiManager) guiManager->FlashAttackNumber(!left, 1);
                     if (playersManager)
-                        left ? playersManager->LeftPlayerPrepareAttack() : playersManager->RightPlayerPrepareAttack();
+                        left ? playersManager->LeftPlayerPrepareAttack()
+                             : playersManager->RightPlayerPrepareAttack();
                 } else if (left ? leftGotDefend : rightGotDefend) {
                     if (guiManager) guiManager->FlashDefendNumber(!left, 1);
                     if (playersManager)
-                        left ? playersManager->LeftPlayerPrepareDefend() : playersManager->RightPlayerPrepareDefend();
+                        left ? playersManager->LeftPlayerPrepareDefend()
+                             : playersManager->RightPlayerPrepareDefend();
                 }
             }
         }
@@ -478,21 +483,37 @@ void LevelManager::RoundEnd() {
 void LevelManager::Fight() {
     fightTimer.Start();
     fightPending = false;
-    const FightPlan plan =
-        PlanFight(MatchScore, leftLivesAfterFight, rightLivesAfterFight, fightTimer.duration, aiThinkTimer.duration);
+    const FightPlan plan = PlanFight(MatchScore, leftLivesAfterFight, rightLivesAfterFight,
+                                     fightTimer.duration, aiThinkTimer.duration);
     if (playersManager) {
         PlayersManager& p = *playersManager;
         switch (plan.left.action) {
-            case FighterAction::TakeDamage: p.LeftPlayerTakeDamage(); break;
-            case FighterAction::Attack: p.LeftPlayerAttack(); break;
-            case FighterAction::Idle: p.LeftPlayerIdle(); break;
-            case FighterAction::Defend: p.LeftPlayerDefend(); break;
+            case FighterAction::TakeDamage:
+                p.LeftPlayerTakeDamage();
+                break;
+            case FighterAction::Attack:
+                p.LeftPlayerAttack();
+                break;
+            case FighterAction::Idle:
+                p.LeftPlayerIdle();
+                break;
+            case FighterAction::Defend:
+                p.LeftPlayerDefend();
+                break;
         }
         switch (plan.right.action) {
-            case FighterAction::TakeDamage: p.RightPlayerTakeDamage(); break;
-            case FighterAction::Attack: p.RightPlayerAttack(); break;
-            case FighterAction::Idle: p.RightPlayerIdle(); break;
-            case FighterAction::Defend: p.RightPlayerDefend(); break;
+            case FighterAction::TakeDamage:
+                p.RightPlayerTakeDamage();
+                break;
+            case FighterAction::Attack:
+                p.RightPlayerAttack();
+                break;
+            case FighterAction::Idle:
+                p.RightPlayerIdle();
+                break;
+            case FighterAction::Defend:
+                p.RightPlayerDefend();
+                break;
         }
     }
     fightTimer.remaining = plan.length;
@@ -547,7 +568,8 @@ void LevelManager::TransferLives() {
             }
             GameState.leftWon = GameState.rightWon = false;
             break;
-        case BattleOutcome::None: break;
+        case BattleOutcome::None:
+            break;
     }
     if (GameState.matchRunning) {
         FinishMatch();
@@ -587,8 +609,10 @@ void LevelManager::ResetMatchState() {
     GameState.matchOver = false;
     GameState.movesCount = 0;
     GameState.roundNumber = 1;
-    GameState.leftPairsFound = GameState.leftAttackPairs = GameState.leftDefendPairs = GameState.leftMisses = 0;
-    GameState.rightPairsFound = GameState.rightAttackPairs = GameState.rightDefendPairs = GameState.rightMisses = 0;
+    GameState.leftPairsFound = GameState.leftAttackPairs = GameState.leftDefendPairs = GameState.leftMisses =
+        0;
+    GameState.rightPairsFound = GameState.rightAttackPairs = GameState.rightDefendPairs =
+        GameState.rightMisses = 0;
     GameState.leftWon = GameState.rightWon = false;
     GameState.leftTurn = true;
     GameState.rightTurn = false;

@@ -33,8 +33,8 @@ struct RoundCase {
 const RoundCase kRounds[] = {
     {"nobody scored", 10, 0, 0, 10, 0, 0, 10, 10, "Idle", "Idle", 30, false, false, false, "", ""},
     {"left attacks", 10, 2, 0, 10, 0, 0, 10, 8, "Attack", "Take Damage", 61, false, false, false, "", ""},
-    {"defend raises lives above the start", 3, 0, 2, 3, 1, 0, 4, 3, "Defend", "Attack", 61, false, false, false,
-     "", ""},
+    {"defend raises lives above the start", 3, 0, 2, 3, 1, 0, 4, 3, "Defend", "Attack", 61, false, false,
+     false, "", ""},
     {"left falls", 2, 0, 0, 5, 2, 0, 0, 5, "Take Damage", "Attack", 61, true, false, true, "Death", "Win"},
     {"right falls", 5, 4, 1, 1, 0, 0, 6, -3, "Attack", "Take Damage", 61, true, true, false, "Win", "Death"},
     {"both at zero or below", 1, 3, 0, 2, 2, 0, -1, -1, "Take Damage", "Take Damage", 61, true, false, false,
@@ -46,7 +46,8 @@ std::string LastTrigger(const std::string& fighter, std::size_t from) {
     std::string last;
     const std::string prefix = "trigger:" + fighter + ":";
     for (std::size_t i = from; i < Engine::Trace::entries.size(); ++i)
-        if (Engine::Trace::entries[i].rfind(prefix, 0) == 0) last = Engine::Trace::entries[i].substr(prefix.size());
+        if (Engine::Trace::entries[i].rfind(prefix, 0) == 0)
+            last = Engine::Trace::entries[i].substr(prefix.size());
     return last;
 }
 
@@ -100,7 +101,9 @@ TEST(BattleRoundFlow, RoundTableOnTheWholeScene) {
         ASSERT_TRUE(runUntil([&] { return level.fightTimer.active; }));
         EXPECT_EQ(MatchScore.leftLives, c.leftAfter);
         EXPECT_EQ(MatchScore.rightLives, c.rightAfter);
-        EXPECT_EQ(MatchScore.leftAttack + MatchScore.rightAttack + MatchScore.leftDefend + MatchScore.rightDefend, 0);
+        EXPECT_EQ(
+            MatchScore.leftAttack + MatchScore.rightAttack + MatchScore.leftDefend + MatchScore.rightDefend,
+            0);
         EXPECT_EQ(LastTrigger(leftFighter, traceFrom), c.leftMove);
         EXPECT_EQ(LastTrigger(rightFighter, traceFrom), c.rightMove);
         const std::size_t fightFrom = Engine::Trace::entries.size();

@@ -48,7 +48,8 @@ TEST(MatchRunner, EveryGridAndModeKeepsItsInvariants) {
             o.rules = {grid, mode, grid % 3, 0, grid % 5, 3, 0};
             o.seed = static_cast<std::uint64_t>(10 + grid * 3 + mode);
             const RunResult r = RunOnce(o);
-            EXPECT_EQ(r.report.violations, 0) << (r.report.firstViolations.empty() ? "" : r.report.firstViolations[0]);
+            EXPECT_EQ(r.report.violations, 0)
+                << (r.report.firstViolations.empty() ? "" : r.report.firstViolations[0]);
             EXPECT_EQ(r.report.matches, 2);
             EXPECT_EQ(r.report.leftWins + r.report.rightWins + r.report.bothLost, 2);
         }
@@ -79,8 +80,8 @@ struct Fault {
 
 const Fault kFaults[] = {
     {"cards left off by two", [](LevelManager& l) { l.cardsLeft += 2; }, "cardsLeft"},
-    {"a card twice face down",
-     [](LevelManager& l) { l.faceDownCards.push_back(l.faceDownCards.front()); }, "twice"},
+    {"a card twice face down", [](LevelManager& l) { l.faceDownCards.push_back(l.faceDownCards.front()); },
+     "twice"},
     {"an id beyond the field", [](LevelManager& l) { l.faceDownCards.push_back(99); }, "holds 99"},
     {"lives outside a round", [](LevelManager&) { MatchScore.leftLives -= 1; }, "lives went"},
     {"the AI never thinks", [](LevelManager& l) { l.aiThinkTimer.duration = 1e9f; }, "no pick"},
@@ -162,7 +163,8 @@ std::vector<std::string> PlayHumanMatch(int mode, bool& finished, bool& leftWon,
         const bool humanPicks = level.PickOpen() && GameState.leftTurn;
         waited = humanPicks ? waited + 1 : 0;
         if (humanPicks && waited == (GameState.awaitingFirstCard ? 20 : 10)) {
-            gm.SelectPlayCard(GameState.awaitingFirstCard ? level.faceDownCards.front() : level.faceDownCards.back());
+            gm.SelectPlayCard(GameState.awaitingFirstCard ? level.faceDownCards.front()
+                                                          : level.faceDownCards.back());
             waited = 0;
         }
     }

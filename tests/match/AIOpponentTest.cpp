@@ -94,8 +94,8 @@ TEST_F(AIOpponentTest, MemoryUseByDifficultyDrawStaleTurnsAndCardsLeft) {
         faceDown.resize(c.faceDown);
         Engine::Random::ScriptFloats({c.v});
         First(c.difficulty, c.stale);
-        EXPECT_EQ(ai.aiUseMemory, c.uses) << "difficulty " << c.difficulty << " v " << c.v << " stale " << c.stale
-                                          << " faceDown " << c.faceDown;
+        EXPECT_EQ(ai.aiUseMemory, c.uses) << "difficulty " << c.difficulty << " v " << c.v << " stale "
+                                          << c.stale << " faceDown " << c.faceDown;
     }
 }
 
@@ -138,14 +138,16 @@ struct ForgetCase {
 
 TEST_F(AIOpponentTest, ForgetsOneRandomCardAboveTheLimit) {
     const ForgetCase cases[] = {
-        {0, 4, false}, {0, 5, true}, {1, 8, false}, {1, 9, true}, {2, 12, false}, {2, 13, true}, {2, 20, true},
+        {0, 4, false},  {0, 5, true},  {1, 8, false}, {1, 9, true},
+        {2, 12, false}, {2, 13, true}, {2, 20, true},
     };
     for (const auto& c : cases) {
         std::vector<int> mem(20, -1);
         for (int i = 0; i < c.remembered; ++i) mem[19 - i] = i / 2;  // remembered ids from the top
-        Engine::Random::ScriptInts({1});                              // second remembered id in id order
+        Engine::Random::ScriptInts({1});                             // second remembered id in id order
         ai.Forget(mem, c.difficulty);
-        const int left = static_cast<int>(std::count_if(mem.begin(), mem.end(), [](int m) { return m != -1; }));
+        const int left =
+            static_cast<int>(std::count_if(mem.begin(), mem.end(), [](int m) { return m != -1; }));
         EXPECT_EQ(left, c.remembered - (c.forgets ? 1 : 0)) << c.difficulty << "/" << c.remembered;
         if (c.forgets) {
             EXPECT_EQ(mem[20 - c.remembered + 1], -1);
@@ -165,8 +167,8 @@ struct SeedCase {
 
 TEST_F(AIOpponentTest, PreviewSeedsMemoryAboveTheThreshold) {
     const SeedCase cases[] = {
-        {0, 1, 0.81f, true}, {0, 1, 0.8f, false}, {0, 4, 0.66f, true}, {0, 4, 0.64f, false},
-        {1, 2, 0.56f, true}, {1, 3, 0.5f, false}, {2, 3, 0.31f, true}, {2, 4, 0.26f, true},
+        {0, 1, 0.81f, true},  {0, 1, 0.8f, false},  {0, 4, 0.66f, true}, {0, 4, 0.64f, false},
+        {1, 2, 0.56f, true},  {1, 3, 0.5f, false},  {2, 3, 0.31f, true}, {2, 4, 0.26f, true},
         {2, 4, 0.25f, false}, {2, 1, 0.39f, false},
     };
     for (const auto& c : cases) {

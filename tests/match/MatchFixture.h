@@ -37,8 +37,12 @@ inline Engine::ControllerPtr CardController() {
                  {"TurnCardInsidePreview", preview},
                  {"TurnCardBacksidePreview", preview}};
     c->params = {{"TurnInside"}, {"TurnBackside"}};
-    c->transitions = {{0, 1, "TurnInside", {}, false}, {1, 2, "", {}, true}, {2, 3, "TurnBackside", {}, false},
-                      {3, 0, "", {}, true},              {4, 2, "", {}, true}, {5, 0, "", {}, true}};
+    c->transitions = {{0, 1, "TurnInside", {}, false},
+                      {1, 2, "", {}, true},
+                      {2, 3, "TurnBackside", {}, false},
+                      {3, 0, "", {}, true},
+                      {4, 2, "", {}, true},
+                      {5, 0, "", {}, true}};
     c->Validate("test card");
     return c;
 }
@@ -127,9 +131,10 @@ public:
     // Every timer, the clock and the pick counters, for comparing states.
     std::string Snapshot() const {
         std::string out;
-        for (const MatchTimer* t : {&level->turnStartTimer, &level->aiThinkTimer, &level->matchTimer,
-                                    &level->missTimer, &level->fightTimer, &level->previewTimer, &level->arrowTimer,
-                                    &level->demoRestartTimer, &level->clock.clockRefreshTimer})
+        for (const MatchTimer* t :
+             {&level->turnStartTimer, &level->aiThinkTimer, &level->matchTimer, &level->missTimer,
+              &level->fightTimer, &level->previewTimer, &level->arrowTimer, &level->demoRestartTimer,
+              &level->clock.clockRefreshTimer})
             out += std::to_string(t->active) + ":" + std::to_string(t->remaining) + " ";
         const MatchClock& c = level->clock;
         out += std::to_string(c.clockSeconds) + " " + std::to_string(c.clockMinutes) + " " +
@@ -154,4 +159,3 @@ public:
 class MatchFixture : public ::testing::Test, public MiniMatch {};
 
 }  // namespace Varnholt::testing_match
-

@@ -26,11 +26,23 @@ struct TurnCase {
 
 const TurnCase kTurnCases[] = {
     {"classic: a pair keeps the turn, a miss passes it",
-     0, false, {{0, 1}, {2, 4}, {3, 5}, {2, 3}}, {true, false, true, true}, {1, 1, 2, 2}},
+     0,
+     false,
+     {{0, 1}, {2, 4}, {3, 5}, {2, 3}},
+     {true, false, true, true},
+     {1, 1, 2, 2}},
     {"relax never passes, rounds still grow every second miss",
-     0, true, {{2, 4}, {2, 4}, {0, 1}, {3, 5}}, {true, true, true, true}, {1, 2, 2, 2}},
+     0,
+     true,
+     {{2, 4}, {2, 4}, {0, 1}, {3, 5}},
+     {true, true, true, true},
+     {1, 2, 2, 2}},
     {"battle: the round's fight comes before the hand-over",
-     1, false, {{2, 4}, {3, 5}, {0, 1}, {6, 8}}, {false, true, true, false}, {1, 2, 2, 2}},
+     1,
+     false,
+     {{2, 4}, {3, 5}, {0, 1}, {6, 8}},
+     {false, true, true, false},
+     {1, 2, 2, 2}},
 };
 
 TEST_F(MatchFixture, TurnPassingAndRounds) {
@@ -118,9 +130,8 @@ TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
                 const std::string before = m.Snapshot();
                 for (int i = 0; i < 45; ++i) m.Frame();
                 EXPECT_EQ(m.Snapshot(), before) << "paused at " << f;
-                m.level->Pools().ForEach([](Engine::Node& n) {
-                    EXPECT_EQ(n.GetComponent<Engine::Animator>()->speed, 0.0f);
-                });
+                m.level->Pools().ForEach(
+                    [](Engine::Node& n) { EXPECT_EQ(n.GetComponent<Engine::Animator>()->speed, 0.0f); });
                 GameState.paused = false;
                 m.level->ResumeLevel();
             }
@@ -236,8 +247,9 @@ TEST_F(MatchFixture, StrayPicksAreIgnored) {
         ASSERT_TRUE(WaitForPick());
         if (GameState.matchOver) break;
         const int a = level->faceDownCards.front();
-        const int b = *std::find_if(level->faceDownCards.begin(), level->faceDownCards.end(),
-                                    [&](int id) { return id != a && level->cardPairIds[id] == level->cardPairIds[a]; });
+        const int b = *std::find_if(level->faceDownCards.begin(), level->faceDownCards.end(), [&](int id) {
+            return id != a && level->cardPairIds[id] == level->cardPairIds[a];
+        });
         ASSERT_TRUE(Pick(a, b));
     }
     EXPECT_TRUE(GameState.matchOver);
