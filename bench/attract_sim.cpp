@@ -17,7 +17,8 @@ namespace {
 
 const char* kUsage =
     "usage: attract-sim [--matches N] [--mix] [--seed S] [--grid 0-4] [--mode classic|battle|relax]\n"
-    "                   [--difficulty 0-2] [--lives 0-4] [--preview 0-4] [--speed 0-3] [--theme 0-8]\n";
+    "                   [--difficulty 0-2] [--lives 0-4] [--preview 0-4] [--speed 0-3] [--theme 0-8]\n"
+    "                   [--battleground 0-6]\n";
 
 bool ParseInt(const char* text, long min, long max, long& out) {
     char* end = nullptr;
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             ok = ParseInt(value, 0, 4, v) && (options.rules.preview = static_cast<int>(v), true);
         } else if (arg == "--speed") {
             ok = ParseInt(value, 0, 3, v) && (options.rules.speed = static_cast<int>(v), true);
+        } else if (arg == "--battleground") {
+            ok = ParseInt(value, 0, 6, v) && (options.rules.battleground = static_cast<int>(v), true);
         } else if (arg == "--theme") {
             ok = ParseInt(value, 0, 8, v) && (options.rules.cardTheme = static_cast<int>(v), true);
         } else {

@@ -53,6 +53,7 @@ MatchRules MatchRunner::DrawRules(std::mt19937_64& mix) const {
     r.preview = pick(5);
     r.speed = pick(4);
     r.cardTheme = pick(9);
+    r.battleground = pick(7);
     return r;
 }
 
@@ -72,6 +73,7 @@ void MatchRunner::StartMatch(const MatchRules& r) {
 
     GameManager& gm = game_.Manager();
     gm.SetGameSpeed(r.speed, false);
+    if (r.battleground >= 0) gm.ChangeBG(r.battleground);
     gm.PreparePlayers(true);
     gm.PrepareGame(true);
     if (Engine::Random::Range(0.0f, 1.0f) > 0.5f) {
@@ -94,6 +96,9 @@ void MatchRunner::StartMatch(const MatchRules& r) {
     lastAwaitingFirst_ = GameState.awaitingFirstCard;
     slideInsSeen_ = game_.Gui().log.Count("PlayfieldSlideIn");
     slideOutsSeen_ = game_.Gui().log.Count("PlayfieldSlideOut");
+    // What the end of the field's first slide-in starts: the critters and the shake.
+    gm.StartFunny();
+    gm.ShakeBGs();
     gm.BeginGame();
 }
 

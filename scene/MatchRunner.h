@@ -23,6 +23,7 @@ struct MatchRules {
     int preview = 0;     // 0..4: none, 1, 3, 5, 10 s
     int speed = 0;       // game speed 0..3
     int cardTheme = 0;   // 0 mixed, 1..8 one theme
+    int battleground = -1;  // choice 0 random, 1..6 one of them; -1 keeps the one shown
 };
 
 struct RunnerOptions {

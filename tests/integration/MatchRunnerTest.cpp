@@ -45,7 +45,7 @@ TEST(MatchRunner, EveryGridAndModeKeepsItsInvariants) {
             SCOPED_TRACE("grid " + std::to_string(grid) + " mode " + std::to_string(mode));
             RunnerOptions o;
             o.matches = 2;  // the second through the attract mode's own restart
-            o.rules = {grid, mode, grid % 3, 0, grid % 5, 3, 0};
+            o.rules = {grid, mode, grid % 3, 0, grid % 5, 3, 0, 1 + (grid + mode) % 6};
             o.seed = static_cast<std::uint64_t>(10 + grid * 3 + mode);
             const RunResult r = RunOnce(o);
             EXPECT_EQ(r.report.violations, 0)
