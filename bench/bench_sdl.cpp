@@ -1,22 +1,56 @@
 // The desktop backend's costs on the software renderer (SDL's offscreen driver unless a
 // display driver is chosen): start-up to the first drawn frame, one frame of the attract
-// match (update and draw) at two window sizes, and the peak memory of the run.
+// match (update and draw) at two window sizes with the C++ heap allocations it makes, and
+// the peak memory of the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/Application.h"
-#include "engine/Backend.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scene/Game.h"
+#include "scene/MatchRunner.h"
 
 namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions, for this binary only (SDL's own
+// C allocations are not counted). GCC takes the malloc/free pair for a mismatch once new is
+// replaced; it is the pair new uses here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+Varnholt::RunnerOptions Attract() {
+    Varnholt::RunnerOptions o;
+    o.matches = std::numeric_limits<long>::max();
+    o.rules.mode = 1;
+    o.seed = 7;
+    return o;
+}
 
 std::unique_ptr<Engine::SdlBackend> OpenWindow(int w, int h) {
     Engine::SdlOptions o;
@@ -41,9 +75,9 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
         }
         Engine::MemoryPreferences prefs;
         Varnholt::Game game(prefs);
-        Engine::Application::targetFrameRate = -1;  // measure, do not wait
-        Engine::Loop loop(*backend, game.GetScene());
-        loop.Frame();
+        Varnholt::MatchRunner runner(game, *backend);
+        runner.Begin(Attract());  // creation, scene start and the first frame drawn
+        Engine::Application::targetFrameRate = -1;
     }
 }
 BENCHMARK(BM_StartupToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -59,14 +93,16 @@ void BM_AttractMatchFrame(benchmark::State& state) {
     }
     Engine::MemoryPreferences prefs;
     Varnholt::Game game(prefs);
-    Engine::Loop loop(*backend, game.GetScene());
-    loop.Frame();
-    Engine::Application::targetFrameRate = -1;
-    Engine::Application::vSyncCount = 0;
-    for (int i = 0; i < 300; ++i) loop.Frame();
-    for (auto _ : state) loop.Frame();
+    Varnholt::MatchRunner runner(game, *backend);
+    runner.Begin(Attract());
+    Engine::Application::targetFrameRate = -1;  // measure, do not wait
+    for (int i = 0; i < 300; ++i) runner.Step();
+    const long before = gAllocations.load();
+    for (auto _ : state) runner.Step();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AttractMatchFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 

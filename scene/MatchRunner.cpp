@@ -25,7 +25,10 @@ std::string RunnerReport::ToJson() const {
     return buf;
 }
 
-MatchRunner::MatchRunner(Game& game) : game_(game), loop_(backend_, game.GetScene()) {
+MatchRunner::MatchRunner(Game& game)
+    : game_(game),
+      ownBackend_(std::make_unique<Engine::HeadlessBackend>()),
+      loop_(*ownBackend_, game.GetScene()) {
     seen_.reserve(64);
 }
 

@@ -4,6 +4,7 @@
 // sets the rules, prepares and begins each match, and continues play whenever a new field
 // has slid in. Used by the whole-match tests and by bench/attract-sim.
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,7 +81,9 @@ private:
     RunnerOptions options_;
     std::mt19937_64 mix_;
     std::vector<char> seen_;
-    Engine::HeadlessBackend backend_;
+    // Only when no backend is given: a headless backend installs its own audio device,
+    // which must not displace the window's.
+    std::unique_ptr<Engine::HeadlessBackend> ownBackend_;
     Engine::Loop loop_;
     RunnerReport report_;
 

@@ -45,7 +45,10 @@ void SdlAudio::Hold(bool hold) {
 }
 
 std::size_t SdlAudio::PlayingCount() const {
-    return count_;
+    SDL_LockAudioDevice(device_);
+    const std::size_t n = count_;
+    SDL_UnlockAudioDevice(device_);
+    return n;
 }
 
 const SdlAudio::Pcm* SdlAudio::Load(const std::string& path) {

@@ -209,6 +209,7 @@ struct SdlBackend::Impl {
     struct SpriteDraw {
         const SpriteRenderer* renderer;
         Node* node;
+        std::size_t treeIndex;  // ties in order go to the later node
     };
     std::vector<SpriteDraw> sprites;
     CameraView view;
@@ -608,11 +609,15 @@ void SdlBackend::Impl::Draw(Scene& scene) {
     scene.Root().Walk(
         [this](Node& n) {
             const auto* r = n.GetComponent<SpriteRenderer>();
-            if (r && r->enabled && r->sprite) sprites.push_back({r, &n});
+            if (r && r->enabled && r->sprite) sprites.push_back({r, &n, sprites.size()});
         },
         true);
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
-        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    // std::sort on (order, tree index) rather than stable_sort, which takes a buffer from the
+    // heap on every call.
+    std::sort(sprites.begin(), sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.treeIndex < b.treeIndex;
     });
     for (const SpriteDraw& d : sprites)
         DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
@@ -661,6 +666,21 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
     if (det < 0) {
         std::swap(v[0], v[1]);
         std::swap(v[2], v[3]);
+    }
+    // Plain rectangles (backdrops, card faces without art) are most of the picture; as
+    // rectangle fills they cost the software renderer a fraction of two triangles.
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (!tex && same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+        same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x)) {
+        const float x0 = std::min(v[0].position.x, v[2].position.x),
+                    x1 = std::max(v[0].position.x, v[2].position.x);
+        const float y0 = std::min(v[0].position.y, v[2].position.y),
+                    y1 = std::max(v[0].position.y, v[2].position.y);
+        const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &r);
+        return;
     }
     static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, tex, v, 4, kIdx, 6);

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Preferences.h"
 #include "engine/Sprite.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "match/LevelManager.h"
 #include "match/PlayCard.h"
@@ -37,13 +39,13 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    void Open(int w, int h) {
+    void Open(int w, int h, bool audio = false) {
         Engine::SdlOptions o;
         o.width = w;
         o.height = h;
         o.hidden = true;
         o.software = true;
-        o.audio = false;
+        o.audio = audio;
         std::string error;
         backend = Engine::SdlBackend::Create(o, error);
         ASSERT_NE(backend, nullptr) << error;
@@ -193,6 +195,19 @@ TEST_F(AttractFrameTest, LetterboxAtFourThreeKeepsTheFieldInside) {
         EXPECT_TRUE(Near(img.At(x, 235), black, 0.01f)) << "bar below at x " << x;
     }
     EXPECT_FALSE(Near(img.At(field.x + field.w / 2, field.y + field.h / 2), black, 0.05f));
+}
+
+TEST_F(AttractFrameTest, TheMatchIsHeard) {
+    Open(160, 90, true);
+    ASSERT_TRUE(backend->HasSound()) << backend->Warning();
+    auto* audio = dynamic_cast<Engine::SdlAudio*>(Engine::Audio::Device());
+    ASSERT_NE(audio, nullptr) << "the window's sound device is the one the game plays into";
+    bool heard = false;
+    for (int f = 0; f < 30 * 30 && !heard; ++f) {
+        runner->Step();
+        heard = audio->PlayingCount() > 0;
+    }
+    EXPECT_TRUE(heard) << "30 s of attract play without a sound reaching the device";
 }
 
 }  // namespace
