@@ -274,3 +274,26 @@ TEST_F(MatchFixture, FaceDownEventsAreIgnoredWithNothingRunning) {
 
 }  // namespace
 }  // namespace Varnholt::testing_match
+
+namespace Varnholt::testing_match {
+namespace {
+
+// The opening swing: 0.25 s from 0 to 90 degrees, one wheel click per 15 degrees passed
+// (at most one a frame), and the left marker when it ends.
+TEST_F(MatchFixture, OpeningSwingTurnsTheArrowAndEndsWithTheMarker) {
+    gui.log.keepLog = true;
+    Prepare(0, 0);
+    level->SetTurnArrowParams(0.5f, 0, GameConstants::leftTurnArrowAngle);
+    level->BeginGame();
+    for (int i = 0; i < 12; ++i) Frame();
+    const std::vector<std::string> angles = gui.log.EntriesOf("ChangeArrowAngle");
+    ASSERT_EQ(angles.size(), 8u);
+    EXPECT_EQ(angles.front(), "ChangeArrowAngle 12");
+    EXPECT_EQ(angles.back(), "ChangeArrowAngle 90");
+    EXPECT_FLOAT_EQ(level->arrowNextClickAngle, 90);  // five clicks: 30, 45, 60, 75, 90
+    EXPECT_EQ(gui.log.Count("EnableLeftPlayerMarker"), 1);
+    EXPECT_FALSE(level->arrowTimer.active);
+}
+
+}  // namespace
+}  // namespace Varnholt::testing_match
