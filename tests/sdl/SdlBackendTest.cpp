@@ -385,6 +385,34 @@ TEST_F(SdlBackendTest, EventsReachInputFocusAndQuit) {
     EXPECT_NEAR(Input::gamepad.leftStick.y, 1, 1e-3);
 }
 
+// A game that must not run in the background sleeps in the pump from losing the focus until
+// it has it again.
+Uint32 GiveFocusBack(Uint32, void*) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    return 0;
+}
+
+TEST_F(SdlBackendTest, WithoutRunningInTheBackgroundThePumpSleepsUntilFocused) {
+    Open();
+    auto& probe = scene.Root().AddChild("probe").AddComponent<FocusProbe>();
+    scene.Start();
+    Application::runInBackground = false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    const SDL_TimerID timer = SDL_AddTimer(150, &GiveFocusBack, nullptr);
+    ASSERT_NE(timer, 0) << SDL_GetError();
+    const double start = backend->Now();
+    backend->Pump(scene);
+    EXPECT_GE(backend->Now() - start, 0.14);
+    EXPECT_TRUE(Application::focused);
+    EXPECT_EQ(probe.seen, (std::vector<bool>{false, true}));
+}
+
 TEST_F(SdlBackendTest, LimiterHoldsTheFrameRate) {
     Open();
     Application::targetFrameRate = 30;
