@@ -93,6 +93,14 @@ void Input::SetGamepadConnected(bool connected) {
     gamepad.connected = connected;
 }
 
+void Input::ReleaseAll() {
+    if (primaryTouch.pressed) TouchCancel(primaryTouch.finger);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i].held) Press(keys_, static_cast<Key>(i), false);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i].held) Press(buttons_, static_cast<GamepadButton>(i), false);
+}
+
 void Input::Reset() {
     primaryTouch = {};
     pointerPosition = {};

@@ -149,6 +149,9 @@ struct Input {
     static void ButtonUp(GamepadButton b) { Press(buttons_, b, false); }
     // Disconnecting releases every button and centres the sticks.
     static void SetGamepadConnected(bool connected);
+    // The window lost the focus: the devices' releases will not reach it, so the primary
+    // touch is cancelled and every held key and button goes up now.
+    static void ReleaseAll();
 
     static void Reset();
 

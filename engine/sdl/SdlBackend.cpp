@@ -370,6 +370,7 @@ void SdlBackend::Pump(Scene& scene) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (!focused) Input::ReleaseAll();
                     if (focused != Application::focused) {
                         Application::focused = focused;
                         scene.BroadcastFocus(focused);
@@ -430,6 +431,10 @@ void SdlBackend::Pump(Scene& scene) {
                     SDL_GameControllerClose(m.pad);
                     m.pad = nullptr;
                     Input::SetGamepadConnected(false);
+                    // Another pad still plugged in takes over.
+                    for (int i = 0; i < SDL_NumJoysticks() && !m.pad; ++i)
+                        if (SDL_IsGameController(i)) m.pad = SDL_GameControllerOpen(i);
+                    if (m.pad) Input::SetGamepadConnected(true);
                 }
                 break;
             case SDL_CONTROLLERBUTTONDOWN:

@@ -136,6 +136,25 @@ TEST(InputTest, KeyAndButtonEdgesLastOneFrame) {
     EXPECT_EQ(Input::gamepad.leftStick, Vec2{});
 }
 
+TEST(InputTest, ReleaseAllLetsGoOfEverythingHeld) {
+    Input::BeginFrame();
+    Input::TouchDown(Input::kMouseFinger, {5, 5});
+    Input::KeyDown(Key::A);
+    Input::ButtonDown(GamepadButton::Start);
+    Input::BeginFrame();
+    Input::ReleaseAll();
+    EXPECT_EQ(Input::primaryTouch.phase, TouchPhase::Canceled);
+    EXPECT_FALSE(Input::primaryTouch.pressed);
+    EXPECT_TRUE(Input::GetKeyUp(Key::A));
+    EXPECT_FALSE(Input::GetKey(Key::A));
+    EXPECT_TRUE(Input::GetButtonUp(GamepadButton::Start));
+    // The late release from the device changes nothing more.
+    Input::TouchUp(Input::kMouseFinger, {6, 6});
+    Input::KeyUp(Key::A);
+    EXPECT_EQ(Input::primaryTouch.phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::primaryTouch.position, (Vec2{5, 5}));
+}
+
 TEST(InputTest, KeyNamesRoundTrip) {
     for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
         const auto k = static_cast<Key>(i);
