@@ -4,9 +4,10 @@
 // game only ever sees reference pixels (Input.h) and world units.
 //
 // The default view: centred on the world origin, 20 x 11.25 world units (x -10..10, y
-// -5.625..5.625) at 16:9, so 96 reference pixels per unit. It holds the fighters standing
-// 7..9 units either side of the centre at y -3 with room for their swings, the card grid in
-// the middle, and critters that enter at x -9 or 9 and leave past -10 or 10.
+// -5.625..5.625) at 16:9, so 96 reference pixels per unit. It holds the fighters at y -3 on
+// either side of the centre (4.5 units out, entering from 5.5, with room to spare up to 9
+// for other layouts), the card grid of about 7 units square in the middle, and critters
+// that enter at x -9 or 9 and leave past -10 or 10.
 #include "engine/Math.h"
 #include "engine/Node.h"
 
