@@ -8,6 +8,7 @@
 // are set. Every side operation skips what is missing (no fighter yet, no animator).
 #include <string>
 
+#include "core/IPlayersEvents.h"
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Pool.h"
@@ -15,16 +16,6 @@
 namespace Varnholt {
 
 class PlayerCharacter;
-
-// What the fighters tell the interface; the menus implement it (the match runs without).
-class IPlayersEvents {
-public:
-    virtual ~IPlayersEvents() = default;
-    // Both fighters stand in place (or an attract match without fighters may go on).
-    virtual void PlayersAtStartPositions() = 0;
-    // A match without walking fighters: slide the play field in after the fade.
-    virtual void EnableDelayedPlacePlayerAtPosition() = 0;
-};
 
 class PlayersManager : public Engine::Cloneable<PlayersManager> {
 public:

@@ -5,7 +5,7 @@
 // are recorded as their sprite name ("-" for none).
 #include "core/CallLog.h"
 #include "core/IGUIManager.h"
-#include "match/PlayersManager.h"
+#include "core/IPlayersEvents.h"
 
 namespace Varnholt {
 
