@@ -44,8 +44,10 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-Varnholt::RunnerOptions Attract() {
+// The attract match in battle mode; grid 0..4 is 4x4 .. 8x8.
+Varnholt::RunnerOptions Attract(int grid = 2) {
     Varnholt::RunnerOptions o;
+    o.rules.gridSize = grid;
     o.matches = std::numeric_limits<long>::max();
     o.rules.mode = 1;
     o.seed = 7;
@@ -82,7 +84,7 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One frame of the attract match, a few seconds in so cards, fighters and critters are out.
+// One frame of the attract match, ten seconds in so cards, fighters and critters are out.
 void BM_AttractMatchFrame(benchmark::State& state) {
     Varnholt::Game::ResetStaticRecords();
     Engine::Random::Seed(7);
@@ -94,7 +96,7 @@ void BM_AttractMatchFrame(benchmark::State& state) {
     Engine::MemoryPreferences prefs;
     Varnholt::Game game(prefs);
     Varnholt::MatchRunner runner(game, *backend);
-    runner.Begin(Attract());
+    runner.Begin(Attract(static_cast<int>(state.range(2))));
     Engine::Application::targetFrameRate = -1;  // measure, do not wait
     for (int i = 0; i < 300; ++i) runner.Step();
     const long before = gAllocations.load();
@@ -104,7 +106,13 @@ void BM_AttractMatchFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AttractMatchFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+// Window width, height and grid: the default 6x6 and the full 8x8 field.
+BENCHMARK(BM_AttractMatchFrame)
+    ->Args({1280, 720, 2})
+    ->Args({1920, 1080, 2})
+    ->Args({1280, 720, 4})
+    ->Args({1920, 1080, 4})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
