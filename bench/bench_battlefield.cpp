@@ -3,10 +3,8 @@
 // everything is spawned: it should make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "audio/AudioManager.h"
 #include "core/GameState.h"
 #include "engine/Random.h"
@@ -20,25 +18,6 @@
 #include "scene/BattlegroundBuilder.h"
 #include "scene/CritterBuilder.h"
 #include "scene/FighterBuilder.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using namespace Varnholt;
@@ -103,9 +82,9 @@ void BM_BattlefieldFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) b.Frame();  // warm: fighters in, a critter out, a song on
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = Bench::AllocationCount();
         b.Frame();
-        allocations += gAllocations.load() - before;
+        allocations += Bench::AllocationCount() - before;
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / state.iterations());

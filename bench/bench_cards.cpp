@@ -2,10 +2,8 @@
 // heap allocations each makes once the pool has grown: both should make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "core/GameState.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -13,27 +11,6 @@
 #include "match/PlayCard.h"
 #include "scene/CardScene.h"
 #include "scene/PlaceholderCardArt.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions, for this binary only. GCC takes
-// the malloc/free pair for a mismatch once new is replaced; it is the pair new uses here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using namespace Varnholt;
@@ -59,16 +36,16 @@ struct Field {
 
 void BM_Redeal(benchmark::State& state) {
     Engine::Random::Seed(1);
-    const long setupStart = gAllocations.load();
+    const long setupStart = Bench::AllocationCount();
     Field f(static_cast<int>(state.range(0)));
     state.counters["allocs/setup"] =
-        static_cast<double>(gAllocations.load() - setupStart);  // the counter counts
+        static_cast<double>(Bench::AllocationCount() - setupStart);  // the counter counts
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = Bench::AllocationCount();
         f.level->DeactivatePooledObjects();
         f.level->DealCards(false);
-        allocations += gAllocations.load() - before;
+        allocations += Bench::AllocationCount() - before;
     }
     state.counters["allocs/deal"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
@@ -81,7 +58,7 @@ void BM_FrameOfTurningField(benchmark::State& state) {
     long allocations = 0;
     int frame = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = Bench::AllocationCount();
         if (frame++ % 30 == 0)
             for (Engine::Node* card : f.level->cardObjects) {
                 PlayCard& c = *card->GetComponent<PlayCard>();
@@ -91,7 +68,7 @@ void BM_FrameOfTurningField(benchmark::State& state) {
                     c.TurnCardBackside();
             }
         f.scene.RunFrame(1.0f / 30, 1.0f / 30);
-        allocations += gAllocations.load() - before;
+        allocations += Bench::AllocationCount() - before;
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / state.iterations());

@@ -3,33 +3,11 @@
 // running match makes per frame (the game's own update should make none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Preferences.h"
 #include "scene/Game.h"
 #include "scene/MatchRunner.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions, for this binary only.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using namespace Varnholt;
@@ -72,10 +50,10 @@ BENCHMARK(BM_WholeMatch)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark
 void BM_FrameUpdate(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 20000; ++i) rig.runner.Step();  // pools and call names in place
-    const long before = gAllocations.load();
+    const long before = Bench::AllocationCount();
     for (auto _ : state) rig.runner.Step();
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameUpdate)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

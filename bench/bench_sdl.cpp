@@ -5,42 +5,18 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scene/Game.h"
 #include "scene/MatchRunner.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions, for this binary only (SDL's own
-// C allocations are not counted). GCC takes the malloc/free pair for a mismatch once new is
-// replaced; it is the pair new uses here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -99,12 +75,12 @@ void BM_AttractMatchFrame(benchmark::State& state) {
     runner.Begin(Attract(static_cast<int>(state.range(2))));
     Engine::Application::targetFrameRate = -1;  // measure, do not wait
     for (int i = 0; i < 300; ++i) runner.Step();
-    const long before = gAllocations.load();
+    const long before = Bench::AllocationCount();
     for (auto _ : state) runner.Step();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 // Window width, height and grid: the default 6x6 and the full 8x8 field.
 BENCHMARK(BM_AttractMatchFrame)
