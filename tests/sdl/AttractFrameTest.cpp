@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -207,7 +208,14 @@ TEST_F(AttractFrameTest, TheMatchIsHeard) {
         runner->Step();
         heard = audio->PlayingCount() > 0;
     }
-    EXPECT_TRUE(heard) << "30 s of attract play without a sound reaching the device";
+    ASSERT_TRUE(heard) << "30 s of attract play without a sound reaching the device";
+    // And it is not silence: the device, held so the test owns the mix, mixes samples.
+    audio->Hold(true);
+    std::vector<float> buf(4096 * 2);
+    audio->Mix(buf.data(), 4096);
+    float peak = 0;
+    for (float x : buf) peak = std::max(peak, std::fabs(x));
+    EXPECT_GT(peak, 0.001f);
 }
 
 }  // namespace
