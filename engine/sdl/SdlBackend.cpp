@@ -203,7 +203,7 @@ struct SdlBackend::Impl {
     Uint64 clockStart = 0;
     double clockScale = 1;
     int vsync = -1;  // as last applied
-    bool ttfInited = false, imgInited = false, padInited = false;
+    bool videoInited = false, ttfInited = false, imgInited = false, padInited = false;
 
     // Per-frame scratch, kept to reuse its capacity.
     struct SpriteDraw {
@@ -244,7 +244,7 @@ SdlBackend::Impl::~Impl() {
     // IMG_Quit is left out on purpose: it is not reference-counted, and another backend
     // of the same process may still load pictures.
     if (padInited) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoInited) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
@@ -272,6 +272,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
                 "; run with --headless to play without one";
         return nullptr;
     }
+    impl->videoInited = true;
     if (TTF_Init() != 0) {
         error = std::string("cannot start the font renderer: ") + TTF_GetError();
         return nullptr;
