@@ -221,7 +221,7 @@ struct SdlBackend::Impl {
     void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
                   bool flipY, Color color);
     void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
-    void DrawLabel(const Affine& world, std::string_view text, Vec2 box, bool flipX, bool flipY, Color color);
+    void DrawLabel(const Affine& world, std::string_view text, Vec2 box, Color color);
     void DrawText(const Affine& world, const Text& t, float alpha);
     const CachedText* TextTexture(std::string_view text, int px);
     TTF_Font* Font(int px);
@@ -713,12 +713,17 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
         // Dark text on light fills, light on dark, at the sprite's own alpha.
         const float lum = 0.299f * s.fill.r + 0.587f * s.fill.g + 0.114f * s.fill.b;
         const Color ink = lum > 0.55f ? Color{0.08f, 0.08f, 0.1f, fill.a} : Color{1, 1, 1, fill.a};
-        DrawLabel(world, s.label, size, flipX, flipY, ink);
+        DrawLabel(world, s.label, size, ink);
     }
 }
 
-void SdlBackend::Impl::DrawLabel(const Affine& world, std::string_view text, Vec2 box, bool flipX, bool flipY,
-                                 Color color) {
+// A placeholder's label says what the picture is, so it reads left to right whichever way
+// the sprite faces: a mirror (flip or turn about Y) mirrors the fill, never the text.
+static bool Mirrors(const Affine& w) {
+    return w.m[0][0] * w.m[1][1] - w.m[0][1] * w.m[1][0] < 0;
+}
+
+void SdlBackend::Impl::DrawLabel(const Affine& world, std::string_view text, Vec2 box, Color color) {
     const float scale = ScreenScale(world);
     // Local units; a label never grows past 0.8 world units, even on a backdrop.
     const float worldPerLocal = scale / std::max(pxPerUnit, 1e-6f);
@@ -732,7 +737,7 @@ void SdlBackend::Impl::DrawLabel(const Affine& world, std::string_view text, Vec
         h *= box.x * 0.9f / w;
         w = box.x * 0.9f;
     }
-    DrawQuad(world, {w, h}, {}, t->texture, {0, 0, 1, 1}, flipX, flipY, color);
+    DrawQuad(world, {w, h}, {}, t->texture, {0, 0, 1, 1}, Mirrors(world), false, color);
 }
 
 void SdlBackend::Impl::DrawText(const Affine& world, const Text& t, float alpha) {
@@ -745,7 +750,7 @@ void SdlBackend::Impl::DrawText(const Affine& world, const Text& t, float alpha)
     const float x = t.align == Text::Align::Left ? w * 0.5f : t.align == Text::Align::Right ? -w * 0.5f : 0;
     Color c = t.color;
     c.a *= alpha;
-    DrawQuad(world, {w, h}, {x, 0}, tex->texture, {0, 0, 1, 1}, false, false, c);
+    DrawQuad(world, {w, h}, {x, 0}, tex->texture, {0, 0, 1, 1}, Mirrors(world), false, c);
 }
 
 TTF_Font* SdlBackend::Impl::Font(int px) {

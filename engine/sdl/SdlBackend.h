@@ -10,6 +10,7 @@
 // and Text in tree order, faded by their canvas groups. A sprite whose atlas is loaded is
 // drawn from it; any other is placeholder art: its fill colour with its label on top.
 // Colours multiply (fill x renderer colour); flips mirror the sprite within its rectangle.
+// Labels and texts always read left to right: a mirror moves them, never turns them round.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

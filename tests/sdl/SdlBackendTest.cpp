@@ -249,6 +249,29 @@ TEST_F(SdlBackendTest, LabelsAndTextsAreDrawn) {
     EXPECT_EQ(CountUnlike(backend->Capture(scene), *backend, {-3, -3.5f, 6, 1}, kBackground), 0);
 }
 
+TEST_F(SdlBackendTest, LabelsReadTheSameWayWhicheverWayTheSpriteFaces) {
+    Open(640, 360);
+    const Sprite& fighter = atlas.Add(Art("knight", {3, 3}, {0.9f, 0.9f, 0.9f, 1}, "Knight"));
+    AddSprite(fighter, {-5, 0, 0});
+    AddSprite(fighter, {0, 0, 0}).GetComponent<SpriteRenderer>()->flipX = true;
+    AddSprite(fighter, {5, 0, 0}).localEuler = {0, 180, 0};
+    const PixelImage img = Shot("labels-mirrored");
+    const PixelRect a = backend->GameArea();
+    const float ppu = static_cast<float>(a.w) / 20;
+    int differing = 0, inked = 0;
+    for (int dy = -30; dy <= 30; ++dy)
+        for (int dx = -45; dx <= 45; ++dx) {
+            const int y = a.y + a.h / 2 + dy;
+            const Color plain = img.At(static_cast<int>(a.x + a.w / 2 - 5 * ppu) + dx, y);
+            const Color flipped = img.At(a.x + a.w / 2 + dx, y);
+            const Color turned = img.At(static_cast<int>(a.x + a.w / 2 + 5 * ppu) + dx, y);
+            if (!Near(plain, Color{0.9f, 0.9f, 0.9f, 1}, 0.1f)) ++inked;
+            if (!Near(plain, flipped, 0.1f) || !Near(plain, turned, 0.1f)) ++differing;
+        }
+    EXPECT_GT(inked, 50) << "the label shows";
+    EXPECT_LT(differing, inked / 10) << "mirrored sprites show the same, readable label";
+}
+
 TEST_F(SdlBackendTest, OtherAspectsLetterboxAndKeepTheWorldInside) {
     const struct {
         const char* name;
