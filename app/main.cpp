@@ -69,11 +69,12 @@ int main(int argc, char** argv) {
     attract.seed = cl.seed ? *cl.seed : std::random_device{}();
     MatchRunner runner(game, *backend);
     runner.Begin(attract);
-    for (long frames = 1; !Engine::Application::quitRequested; ++frames) {
-        if (cl.frames >= 0 && frames >= cl.frames)
+    for (long frames = 0; !Engine::Application::quitRequested; ++frames) {
+        if (cl.frames >= 0 && frames >= cl.frames) {
             Engine::Application::Quit();  // as the close button does
-        else
-            runner.Step();
+            break;
+        }
+        runner.Step();
     }
     game.SaveOnExit();
     return 0;
