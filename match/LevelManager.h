@@ -188,7 +188,7 @@ public:
     std::vector<bool> cardIsAttack;
     std::vector<Engine::Node*> cardObjects;
     std::vector<int> aiMemory;     // pair id the AI remembers, -1 for none
-    std::vector<int> seenPairIds;  // the AI's scratch space
+    std::vector<int> seenPairIds;  // sized and zeroed per field; the AI keeps its own copy
     std::vector<int> faceDownCards;  // ids still face down and pickable, ascending after a deal
     int cardsLeft = 0;
     int staleTurns = 0;

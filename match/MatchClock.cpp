@@ -25,6 +25,7 @@ bool MatchClock::StepClock(float dt, bool matchOver) {
         clockRefreshTimer.remaining = clockRefreshTimer.duration;
         refresh = true;
     }
+    // The carry comes before the caller sends the refresh, so the clock never shows "mm:60".
     if (!matchOver) {
         if (clockSeconds >= 60) {
             clockSeconds = 0;

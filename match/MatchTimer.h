@@ -1,7 +1,7 @@
 #pragma once
 // The countdown timers that pace a match, and the game-speed table that sets their
 // durations. A timer steps by the fixed frame time, in single precision on purpose: the
-// frame on which a timer expires (for example the 9th frame of a 0.3 s timer at 1/30 s)
+// frame on which a timer expires (a 0.3 s timer at 1/30 s runs out on the 10th step, not the 9th)
 // depends on the float rounding, and the match's pacing is tuned to it.
 namespace Varnholt {
 

@@ -59,6 +59,18 @@ TEST(MatchClockTest, SecondsCarryIntoMinutesAndMinutesIntoHoursOnePerFrame) {
     EXPECT_EQ(clock.GetGameTimeGUI(), "1:00:00");
 }
 
+TEST(MatchClockTest, ARefreshInTheFrameOfACarryReportsTheCarriedTime) {
+    MatchClock clock;
+    clock.clockRunning = true;
+    clock.clockMinutes = 4;
+    clock.clockSeconds = 59.99f;
+    clock.clockRefreshTimer.remaining = kStep / 2;  // the refresh falls due in this frame
+    ASSERT_TRUE(clock.StepClock(kStep, false));
+    // What the HUD is sent after the step: 5:00, never "04:60".
+    EXPECT_EQ(clock.clockMinutes, 5);
+    EXPECT_EQ(clock.GetGameTimeGUI(), "05:00");
+}
+
 TEST(MatchClockTest, ADecidedMatchStopsTheCarries) {
     MatchClock clock;
     clock.clockRunning = true;
