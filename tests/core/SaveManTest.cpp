@@ -143,6 +143,15 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataS"), defaultSettings);
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
          }},
+        {"integers at the 32-bit limits themselves are kept",
+         {{"DataCV", countersVersion1},
+          {"DataSV", settingsVersion1},
+          {"DataC", Counters(R"("soundsPlay":2147483647,"soundsRun":-2147483648)")}},
+         [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.finishedMatches, 2147483647);
+             EXPECT_EQ(SaveMan.spareCounter, -2147483647 - 1);
+             ExpectKept(p, before, {"DataC"});
+         }},
         {"stored arrays are padded with zeros or cut to the slots the game reads",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},

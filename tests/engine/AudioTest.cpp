@@ -130,7 +130,8 @@ TEST_F(AudioSourceTest, NullClipPlaysNothingAndOneShotsAreCapped) {
 
 TEST_F(AudioSourceTest, OneShotBeyondTheCapDropsTheOldest) {
     std::vector<AudioClip> clips;
-    for (std::size_t i = 0; i <= AudioSource::kMaxOneShots; ++i) clips.push_back({std::to_string(i), 1.0f, {}, {}});
+    for (std::size_t i = 0; i <= AudioSource::kMaxOneShots; ++i)
+        clips.push_back({std::to_string(i), 1.0f, {}, {}});
     for (const AudioClip& c : clips) {
         src.PlayOneShot(c);
         Audio::Advance(0.01f);  // each one younger than the one before
