@@ -329,6 +329,29 @@ TEST(TurnMachineAttract, TheStarterAlternatesFromOneMatchToTheNext) {
     }
 }
 
+// A HUD refresh in the frame the seconds carry sends the carried time, the hour included.
+TEST_F(MatchFixture, TheClockRefreshInACarryFrameSendsTheCarriedTime) {
+    const struct {
+        int minutes;
+        const char* sent;
+    } cases[] = {{4, "UpdateGameTimer 0 5 0"}, {59, "UpdateGameTimer 1 0 0"}};
+    gui.log.keepLog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        Prepare(0, 0);
+        level->BeginGame();
+        ASSERT_TRUE(WaitForPick());  // the clock runs from the first turn
+        level->clock.clockHours = 0;
+        level->clock.clockMinutes = c.minutes;
+        level->clock.clockSeconds = 59.99f;
+        level->clock.clockRefreshTimer.remaining = GameConstants::frameStep / 2;
+        Frame();
+        const std::vector<std::string> sent = gui.log.EntriesOf("UpdateGameTimer");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+    }
+}
+
 struct EmptyFieldCase {
     const char* name;
     int mode;
