@@ -186,6 +186,20 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataSV"), settingsVersion1);
              ExpectKept(p, before, {"DataC", "DataS"});
          }},
+        {"a version record without its field is taken as version 1",
+         {{"DataCV", R"({"version":1})"},
+          {"DataSV", "{}"},
+          {"DataC", Counters(R"("soundsPlay":9)")},
+          {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
+         [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.countersVersion, 1);
+             EXPECT_EQ(SaveMan.settingsVersion, 1);
+             EXPECT_EQ(SaveMan.finishedMatches, 9);
+             EXPECT_EQ(SaveMan.FPS, 45);
+             EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
+             EXPECT_EQ(Read(p, "DataSV"), settingsVersion1);
+             ExpectKept(p, before, {"DataC", "DataS"});
+         }},
         {"an unreadable version record is taken as version 1",
          {{"DataCV", "%%%", true},
           {"DataSV", "[1]"},
