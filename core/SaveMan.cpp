@@ -230,10 +230,13 @@ Json ParseObject(const std::string& text) {
     return j;
 }
 
+// A version record without its field is as unreadable as a damaged one: both are taken as
+// version 1 by the caller.
 int ParseVersion(const std::string& text, const char* field) {
     const Json j = ParseObject(text);
     const auto it = j.find(field);
-    return it == j.end() ? 0 : ReadInt(*it, field);
+    if (it == j.end()) throw std::runtime_error(std::string("the record lacks \"") + field + "\"");
+    return ReadInt(*it, field);
 }
 
 bool Store(Engine::Preferences& prefs, const char* key, const Json& record, bool flush) {

@@ -143,6 +143,15 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataS"), defaultSettings);
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
          }},
+        {"integers at the 32-bit limits themselves are kept",
+         {{"DataCV", countersVersion1},
+          {"DataSV", settingsVersion1},
+          {"DataC", Counters(R"("soundsPlay":2147483647,"soundsRun":-2147483648)")}},
+         [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.finishedMatches, 2147483647);
+             EXPECT_EQ(SaveMan.spareCounter, -2147483647 - 1);
+             ExpectKept(p, before, {"DataC"});
+         }},
         {"stored arrays are padded with zeros or cut to the slots the game reads",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},
@@ -171,6 +180,20 @@ TEST(SaveManTest, StartUpScenarios) {
          {{"DataC", Counters(R"("soundsPlay":9)")},
           {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.finishedMatches, 9);
+             EXPECT_EQ(SaveMan.FPS, 45);
+             EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
+             EXPECT_EQ(Read(p, "DataSV"), settingsVersion1);
+             ExpectKept(p, before, {"DataC", "DataS"});
+         }},
+        {"a version record without its field is taken as version 1",
+         {{"DataCV", R"({"version":1})"},
+          {"DataSV", "{}"},
+          {"DataC", Counters(R"("soundsPlay":9)")},
+          {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
+         [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.countersVersion, 1);
+             EXPECT_EQ(SaveMan.settingsVersion, 1);
              EXPECT_EQ(SaveMan.finishedMatches, 9);
              EXPECT_EQ(SaveMan.FPS, 45);
              EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
