@@ -77,6 +77,10 @@ void GUIManager::Start() {
     if (const std::string error = Localization::LoadLanguage(GameState.GetLanguageName()); !error.empty())
         std::fprintf(stderr, "varnholt: %s\n", error.c_str());
     ApplyLocalizedTexts();
+    InitMusicVolumeSlider();
+    InitSoundVolumeSlider();
+    InitGameSpeedSlider();
+    ComputeCursorBounds();
 }
 
 // ==== Intro and attract mode ====

@@ -1,0 +1,14 @@
+#pragma once
+// The pointer's part of the menu layer: the cursor with its tip, the six settings sliders of
+// the settings and pause screens with their handles, backgrounds and labels, and the button
+// and slider pictures the hover swaps. Built after the screens, under them by name.
+#include "engine/Node.h"
+
+namespace Varnholt {
+
+class GUIManager;
+class SpriteProvider;
+
+void BuildPointer(Engine::Node& menuLayer, GUIManager& gui, SpriteProvider& sprites);
+
+}  // namespace Varnholt
