@@ -175,3 +175,22 @@ TEST(MenuLayoutTest, SceneStartFillsTheTextsInEnglish) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// A menu layer left without what a transition needs does not build, and says what is missing.
+TEST(MenuLayoutTest, UnwiredFaderStopsTheBuildNamingWhatIsMissing) {
+    Engine::Node canvas("GUI");
+    GUIManager gui;
+    ScreenFader fader;
+    try {
+        MenuLayout::Build(canvas, gui, fader);
+        FAIL() << "built without the screen handlers";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "menu layer: not wired: guiManager, inputsManager");
+    }
+}
+
+}  // namespace
+}  // namespace Varnholt
