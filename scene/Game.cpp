@@ -94,7 +94,7 @@ void Game::BuildMenus(Engine::Node& root) {
     screenFader_->inputsManager = &inputs_;
     screenFader_->adMobManager = &ads_;
     MenuLayout::Build(guiNode, gui, *screenFader_);
-    BuildPointer(guiNode, gui, sceneryArt_);
+    BuildPointer(root, guiNode, gui, sceneryArt_);
 }
 
 void Game::SaveOnExit() {

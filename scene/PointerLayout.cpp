@@ -95,9 +95,9 @@ void MakeSlider(Engine::Node& screen, const SliderRow& row, GUIManager& gui, Spr
 }
 }  // namespace
 
-void BuildPointer(Engine::Node& menuLayer, GUIManager& gui, SpriteProvider& sprites) {
+void BuildPointer(Engine::Node& parent, Engine::Node& menuLayer, GUIManager& gui, SpriteProvider& sprites) {
     // Never drawn (scale 0): only its tip's position matters, which lies under the finger.
-    Engine::Node& cursor = menuLayer.AddChild("Cursor P1");
+    Engine::Node& cursor = parent.AddChild("Cursor P1");
     cursor.localPosition = {0, -0.5f, 0};
     cursor.localScale = {0, 0, 0};
     Engine::Node& tip = cursor.AddChild("Pointer");

@@ -9,6 +9,8 @@ namespace Varnholt {
 class GUIManager;
 class SpriteProvider;
 
-void BuildPointer(Engine::Node& menuLayer, GUIManager& gui, SpriteProvider& sprites);
+// The cursor goes under parent (outside the menu layer: it is never drawn), the sliders
+// under the screens of menuLayer.
+void BuildPointer(Engine::Node& parent, Engine::Node& menuLayer, GUIManager& gui, SpriteProvider& sprites);
 
 }  // namespace Varnholt
