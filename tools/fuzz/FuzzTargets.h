@@ -2,15 +2,19 @@
 // What the fuzzers feed arbitrary bytes into, shared with the unit test that replays every
 // saved case (tests/fuzz_cases/<target>/), so a crash once found stays a test.
 // Each returns normally for any input; a broken invariant aborts.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Localization.h"
 #include "core/SaveMan.h"
 #include "core/StringCipher.h"
+#include "engine/Input.h"
+#include "engine/InputActions.h"
 #include "engine/Preferences.h"
 
 namespace Varnholt::Fuzz {
@@ -84,6 +88,63 @@ inline void TextAsset(const std::uint8_t* data, std::size_t size) {
         if (Localization::GetText("menu_button_back").data() == nullptr) std::abort();
     }
     Localization::Reset();
+}
+
+// The action asset from arbitrary bytes, and the same bytes as each of its small texts. A
+// set that reads is switched on whole and updated over a press, a hold and a release of
+// every kind of device, then switched off.
+inline void InputAsset(const std::uint8_t* data, std::size_t size) {
+    using namespace Engine;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    Interaction interaction;
+    if (!ParseInteraction(text, interaction, error) && error.empty()) std::abort();
+    std::vector<Processor> processors;
+    if (ParseProcessors(text, processors, error)) {
+        for (const Processor& p : processors) {
+            const Vec2 v = p.Apply({0.3f, 0.4f});
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::hypot(v.x, v.y) > 1.0001f) std::abort();
+        }
+    } else if (error.empty()) {
+        std::abort();
+    }
+    (void)Control::FromPath(text).Read();
+
+    auto asset = InputActionAsset::Parse(text, error);
+    if (!asset) {
+        if (error.empty()) std::abort();
+        return;
+    }
+    long calls = 0;
+    for (std::size_t m = 0; m < asset->MapCount(); ++m) {
+        InputActionMap& map = asset->Map(m);
+        for (std::size_t a = 0; a < map.ActionCount(); ++a)
+            for (ActionPhase phase : {ActionPhase::Started, ActionPhase::Performed, ActionPhase::Canceled})
+                map.Action(a).Subscribe(phase, [&calls](const ActionContext& c) {
+                    if (!std::isfinite(c.ReadFloat())) std::abort();
+                    ++calls;
+                });
+        map.Enable();
+    }
+    Input::Reset();
+    for (int frame = 0; frame < 4; ++frame) {
+        Input::BeginFrame();
+        const bool down = frame < 2;
+        for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+            down ? Input::KeyDown(static_cast<Key>(k)) : Input::KeyUp(static_cast<Key>(k));
+        for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
+            down ? Input::ButtonDown(static_cast<GamepadButton>(b))
+                 : Input::ButtonUp(static_cast<GamepadButton>(b));
+        if (frame == 0) Input::TouchDown(Input::kMouseFinger, {10, 20});
+        if (frame == 1) Input::TouchMove(Input::kMouseFinger, {30, 40});
+        if (frame == 2) Input::TouchUp(Input::kMouseFinger, {30, 40});
+        Input::gamepad.leftStick = Input::gamepad.rightStick = down ? Vec2{0.6f, -0.7f} : Vec2{};
+        Input::gamepad.leftTrigger = Input::gamepad.rightTrigger = down ? 0.8f : 0;
+        asset->Update();
+    }
+    asset->Disable();
+    asset->Update();
+    Input::Reset();
 }
 
 }  // namespace Varnholt::Fuzz
