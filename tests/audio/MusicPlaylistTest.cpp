@@ -16,41 +16,61 @@ struct Mark {
 struct PlaylistCase {
     int id;
     bool shuffle, repeat;
-    int length;
     bool gapsDrawn;
-    const char* first;
-    const char* last;
-    std::vector<Mark> marks;  // every slot not named has play count 1 and no fades
+    std::vector<const char*> slots;  // the clip of each filled slot, in order; the rest are empty
+    std::vector<Mark> marks;         // every slot not named has play count 1 and no fades
 };
 
 const PlaylistCase kPlaylists[] = {
-    {0, false, true, 0, false, "", "", {}},
+    {0, false, true, false, {}, {}},
     {1,
      false,
      true,
-     8,
      true,
-     "barrenAmbience",
-     "theBazaarLoop",
+     {"barrenAmbience", "barrenSettlement", "darkDungeonAmbientLoop", "desertAmbience", "enemyTerritoryLoop",
+      "ethnicTextures", "murkyDungeonLoop", "theBazaarLoop"},
      {{2, 2, 0, 5}, {4, 1, 0, 5}, {6, 1, 1, 5}, {7, 1, 0, 10}}},
-    {2, false, true, 8, true, "nordicTitle", "theBazaarLoop", {{7, 1, 0, 10}}},
+    {2,
+     false,
+     true,
+     true,
+     {"nordicTitle", "melancholyAmbience", "meadow", "fantasyTitle", "revolution", "theCombatCollection",
+      "verySparsePiano", "theBazaarLoop"},
+     {{7, 1, 0, 10}}},
     {3,
      false,
      true,
-     8,
      true,
-     "darkDungeonAmbientLoop",
-     "murkyDungeonLoop",
+     {"darkDungeonAmbientLoop", "barrenBoss", "enemyTerritoryLoop", "bossLoop", "danger", "desperateBattle",
+      "franticBattle", "murkyDungeonLoop"},
      {{0, 2, 0, 5}, {1, 1, 0, 5}, {2, 1, 0, 5}, {3, 1, 0, 10}, {7, 1, 1, 5}}},
-    {4, false, true, 8, true, "barrenAmbience", "revolution", {}},
-    {5, false, true, 8, true, "ethnicTextures", "seaBattle", {{1, 1, 0, 5}, {4, 1, 0, 10}}},
-    {6, false, true, 8, true, "frozenLandscape", "theCombatCollection", {{3, 2, 0, 5}}},
-    {7, false, true, 0, false, "", "", {}},
-    {8, false, true, 0, false, "", "", {}},
-    {9, false, false, 1, false, "musicBox", "musicBox", {}},
-    {10, true, true, 1, false, "nordicLandscape", "nordicLandscape", {}},
-    {11, false, true, 0, false, "", "", {}},
-    {-1, false, true, 0, false, "", "", {}},
+    {4,
+     false,
+     true,
+     true,
+     {"barrenAmbience", "barrenSettlement", "bigPercussion", "franticBattle", "desperateBattle", "drumBattle",
+      "outlawBattle", "revolution"},
+     {}},
+    {5,
+     false,
+     true,
+     true,
+     {"ethnicTextures", "barrenBoss", "desertAmbience", "bigPercussion", "bossLoop", "danger",
+      "frozenLandscape", "seaBattle"},
+     {{1, 1, 0, 5}, {4, 1, 0, 10}}},
+    {6,
+     false,
+     true,
+     true,
+     {"frozenLandscape", "melancholyAmbience", "verySparsePiano", "darkDungeonAmbientLoop", "fantasyTitle",
+      "meadow", "nordicTitle", "theCombatCollection"},
+     {{3, 2, 0, 5}}},
+    {7, false, true, false, {}, {}},
+    {8, false, true, false, {}, {}},
+    {9, false, false, false, {"musicBox"}, {}},
+    {10, true, true, false, {"nordicLandscape"}, {}},
+    {11, false, true, false, {}, {}},
+    {-1, false, true, false, {}, {}},
 };
 
 class MusicTest : public testing::Test {
@@ -81,12 +101,16 @@ TEST_F(MusicTest, PrepareFillsThePlaylistOfEachId) {
         EXPECT_EQ(am.GetActualMusicId(), c.id);
         EXPECT_EQ(GameState.musicShuffle, c.shuffle);
         EXPECT_EQ(GameState.musicRepeat, c.repeat);
-        ASSERT_EQ(am.playlistLength, c.length);
+        const int length = static_cast<int>(c.slots.size());
+        ASSERT_EQ(am.playlistLength, length);
         EXPECT_FALSE(am.musicActive);
         for (int i = 0; i < AudioManager::kSlots; ++i) {
             const PlaylistEntry& e = am.playlist[static_cast<std::size_t>(i)];
             SCOPED_TRACE(i);
-            EXPECT_EQ(e.clip != nullptr, i < c.length);
+            ASSERT_EQ(e.clip != nullptr, i < length);
+            if (e.clip) {
+                EXPECT_EQ(e.clip->name, std::string("music.") + c.slots[static_cast<std::size_t>(i)]);
+            }
             Mark want{i, 1, 0, 0};
             for (const Mark& m : c.marks)
                 if (m.slot == i) want = m;
@@ -99,11 +123,6 @@ TEST_F(MusicTest, PrepareFillsThePlaylistOfEachId) {
             } else {
                 EXPECT_EQ(e.pauseBefore, 0);
             }
-        }
-        if (c.length > 0) {
-            EXPECT_EQ(am.playlist[0].clip->name, std::string("music.") + c.first);
-            EXPECT_EQ(am.playlist[static_cast<std::size_t>(c.length - 1)].clip->name,
-                      std::string("music.") + c.last);
         }
         EXPECT_EQ(am.currentSongIndex, 0);
     }
