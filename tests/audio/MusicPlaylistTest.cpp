@@ -210,6 +210,45 @@ TEST_F(MusicTest, StopReachesSilenceInFifteenOrSixteenFramesThenEnds) {
     EXPECT_FALSE(am.musicActive);
 }
 
+// The music fade-in (2 s) ramps during the first gap; a stop fades from wherever the volume
+// stands: from half volume, 0.5 s at full speed take half as many steps as from full.
+TEST_F(MusicTest, TheMusicFadeInRampsInTwoSecondsAndAStopFadesFromWhereItStands) {
+    const auto song = Song("song", 30);
+    am.nordicTitleMusicClip = &song;
+    Engine::Random::ScriptInts({7, 7, 7, 7, 7, 7, 7, 7});
+    am.PrepareMusic(2);
+    am.StartMusic();
+    RunSeconds(1);
+    EXPECT_FALSE(music.IsPlaying());  // still in the gap
+    EXPECT_NEAR(music.volume, 0.5f, 1e-4f);
+    am.StopMusic(0.5f);
+    const long silent = FramesUntil([&] { return music.volume == 0; });
+    EXPECT_TRUE(silent == 7 || silent == 8) << silent;
+    rig.Frame();
+    EXPECT_FALSE(am.musicActive);
+    RunSeconds(10);
+    EXPECT_TRUE(rig.Plays("Music").empty());
+}
+
+// A slot's own fade-in starts the song silent and ramps it over that slot's time (1 s),
+// counting from the frame the song starts.
+TEST_F(MusicTest, ASlotsOwnFadeInRampsOverItsTime) {
+    const auto murky = Song("murky", 30);
+    am.murkyDungeonLoopMusicClip = &murky;
+    Engine::Random::ScriptInts({5, 5, 5, 5, 5, 5, 5, 5});
+    am.PrepareMusic(3);
+    am.currentSongIndex = 7;
+    am.StartMusic();
+    ASSERT_GT(FramesUntil([&] { return music.IsPlaying(); }), 0);
+    EXPECT_EQ(music.MainClip(), &murky);
+    EXPECT_EQ(am.SongFadeSelected, SongFade::songFadingIn);
+    EXPECT_NEAR(music.volume, 1.0f / 30, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(music.volume, 16.0f / 30, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(music.volume, 1);
+}
+
 TEST_F(MusicTest, PauseFreezesTheGapAndTheSong) {
     const auto song = Song("song", 20);
     am.nordicTitleMusicClip = &song;
