@@ -80,6 +80,13 @@ protected:
     void RunSeconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 30.0f + 0.5f); ++i) rig.Frame();
     }
+    // A battleground playlist started at one of its slots, every slot's gap drawn as gap s.
+    void StartPlaylist(int id, int gap, int slot = 0) {
+        Engine::Random::ScriptInts({gap, gap, gap, gap, gap, gap, gap, gap});
+        am.PrepareMusic(id);
+        am.currentSongIndex = slot;
+        am.StartMusic();
+    }
     // Frames until pred holds (at most limit), -1 if it never does.
     template <class P>
     long FramesUntil(P pred, long limit = 100000) {
@@ -215,9 +222,7 @@ TEST_F(MusicTest, StopReachesSilenceInFifteenOrSixteenFramesThenEnds) {
 TEST_F(MusicTest, TheMusicFadeInRampsInTwoSecondsAndAStopFadesFromWhereItStands) {
     const auto song = Song("song", 30);
     am.nordicTitleMusicClip = &song;
-    Engine::Random::ScriptInts({7, 7, 7, 7, 7, 7, 7, 7});
-    am.PrepareMusic(2);
-    am.StartMusic();
+    StartPlaylist(2, 7);
     RunSeconds(1);
     EXPECT_FALSE(music.IsPlaying());  // still in the gap
     EXPECT_NEAR(music.volume, 0.5f, 1e-4f);
@@ -235,10 +240,7 @@ TEST_F(MusicTest, TheMusicFadeInRampsInTwoSecondsAndAStopFadesFromWhereItStands)
 TEST_F(MusicTest, ASlotsOwnFadeInRampsOverItsTime) {
     const auto murky = Song("murky", 30);
     am.murkyDungeonLoopMusicClip = &murky;
-    Engine::Random::ScriptInts({5, 5, 5, 5, 5, 5, 5, 5});
-    am.PrepareMusic(3);
-    am.currentSongIndex = 7;
-    am.StartMusic();
+    StartPlaylist(3, 5, 7);
     ASSERT_GT(FramesUntil([&] { return music.IsPlaying(); }), 0);
     EXPECT_EQ(music.MainClip(), &murky);
     EXPECT_EQ(am.SongFadeSelected, SongFade::songFadingIn);
@@ -252,9 +254,7 @@ TEST_F(MusicTest, ASlotsOwnFadeInRampsOverItsTime) {
 TEST_F(MusicTest, PauseFreezesTheGapAndTheSong) {
     const auto song = Song("song", 20);
     am.nordicTitleMusicClip = &song;
-    Engine::Random::ScriptInts({5, 5, 5, 5, 5, 5, 5, 5});
-    am.PrepareMusic(2);
-    am.StartMusic();
+    StartPlaylist(2, 5);
     RunSeconds(2);
     const float gap = am.gapTimer;
     am.PauseAudio();

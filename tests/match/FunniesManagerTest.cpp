@@ -124,24 +124,24 @@ TEST_F(FunniesManagerTest, LaunchPoseKeepsTheTiltAndFacesTheFlight) {
 // Arming: 3 s plus a draw of 0..3 when a match is prepared or the play field first slides
 // in; the draw alone after a flight.
 TEST_F(FunniesManagerTest, ArmingDelays) {
+    using Arm = void (*)(FunniesManager&);
+    const Arm restart = [](FunniesManager& m) { m.RestartFunnies(); };
+    const Arm start = [](FunniesManager& m) { m.StartFunnies(); };
+    const Arm next = [](FunniesManager& m) { m.NextFunny(); };
     const struct {
         const char* routine;
-        void (FunniesManager::*arm)();
+        Arm arm;
         int draw;
         float delay;
     } cases[] = {
-        {"restart", &FunniesManager::RestartFunnies, 0, 3},
-        {"restart", &FunniesManager::RestartFunnies, 3, 6},
-        {"start", &FunniesManager::StartFunnies, 0, 3},
-        {"start", &FunniesManager::StartFunnies, 3, 6},
-        {"next", &FunniesManager::NextFunny, 0, 0},
-        {"next", &FunniesManager::NextFunny, 3, 3},
+        {"restart", restart, 0, 3}, {"restart", restart, 3, 6}, {"start", start, 0, 3},
+        {"start", start, 3, 6},     {"next", next, 0, 0},       {"next", next, 3, 3},
     };
     for (const auto& c : cases) {
         fm.spawnDelay = -1;
         fm.spawnTimer = 1;
         Engine::Random::ScriptInts({c.draw});
-        (fm.*c.arm)();
+        c.arm(fm);
         EXPECT_EQ(fm.spawnDelay, c.delay) << c.routine << " with draw " << c.draw;
         EXPECT_EQ(fm.spawnTimer, 0) << c.routine;
         EXPECT_TRUE(fm.generateFunny) << c.routine;

@@ -235,25 +235,26 @@ TEST_F(PlayersManagerTest, ReadySoundsPlayOncePerRoundAndTheHitSoundsOnTheTarget
     pm.PreparePlayers(false);
     Engine::Node* knight = pm.playerLeftCharacterGO;
     Engine::Node* skeleton = pm.playerRightCharacterGO;
+    using Prepare = void (*)(PlayersManager&);
     const struct {
-        void (PlayersManager::*prepare)();
+        Prepare prepare;
         Engine::Node* fighter;
         const char* sound;  // its clip name's start
     } ready[] = {
-        {&PlayersManager::LeftPlayerPrepareDefend, knight, "fighter.readyDefendKnight"},
-        {&PlayersManager::RightPlayerPrepareDefend, skeleton, "fighter.readyDefendSkeleton"},
-        {&PlayersManager::LeftPlayerPrepareAttack, knight, "fighter.readyAttackKnight"},
-        {&PlayersManager::RightPlayerPrepareAttack, skeleton, "fighter.readyAttackSkeleton"},
+        {[](PlayersManager& p) { p.LeftPlayerPrepareDefend(); }, knight, "fighter.readyDefendKnight"},
+        {[](PlayersManager& p) { p.RightPlayerPrepareDefend(); }, skeleton, "fighter.readyDefendSkeleton"},
+        {[](PlayersManager& p) { p.LeftPlayerPrepareAttack(); }, knight, "fighter.readyAttackKnight"},
+        {[](PlayersManager& p) { p.RightPlayerPrepareAttack(); }, skeleton, "fighter.readyAttackSkeleton"},
     };
     for (const auto& r : ready) {
         SCOPED_TRACE(r.sound);
         rig.audio.device.calls.clear();
-        (pm.*r.prepare)();
-        (pm.*r.prepare)();
+        r.prepare(pm);
+        r.prepare(pm);
         ASSERT_EQ(SoundsOn(r.fighter).size(), 1u);
         EXPECT_EQ(SoundsOn(r.fighter)[0].rfind(r.sound, 0), 0u) << SoundsOn(r.fighter)[0];
         pm.ResetShieldedAndAttackReadyState();
-        (pm.*r.prepare)();
+        r.prepare(pm);
         EXPECT_EQ(SoundsOn(r.fighter).size(), 2u);
         pm.ResetShieldedAndAttackReadyState();
     }
