@@ -300,3 +300,38 @@ TEST(SaveManTest, VersionSaverWritesOnlyWhenTheVersionInMemoryIsNot1) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// The readers below the cipher, which the JSON fuzzer drives: the stored records are exactly
+// their texts, and a text they cannot read throws without changing a field (the damage
+// comes after a good field in each).
+TEST(SaveManTest, RecordTextsAreWhatTheCipherCarries) {
+    SaveMan.results6x6[2] = SoundDelay(4);
+    SaveMan.FPS = 45;
+    Engine::MemoryPreferences prefs;
+    ASSERT_TRUE(SaveMan.SaveCounters(prefs, false));
+    ASSERT_TRUE(SaveMan.SaveSettings(prefs, false));
+    EXPECT_EQ(Read(prefs, "DataC"), SaveMan.CountersText());
+    EXPECT_EQ(Read(prefs, "DataS"), SaveMan.SettingsText());
+
+    SaveMan.countersVersion = SaveMan.settingsVersion = 1;
+    const SaveManRecord before = SaveMan;
+    const struct {
+        void (SaveManRecord::*read)(const std::string&);
+        const char* text;
+    } damaged[] = {
+        {&SaveManRecord::ReadCountersText, R"({"audioTracks44":[{"delay":1,"value":9}],"soundsRun":"x"})"},
+        {&SaveManRecord::ReadSettingsText, R"({"soundEnabled":false,"settingsSaved":7})"},
+        {&SaveManRecord::ReadCountersVersionText, R"({"SCV":true})"},
+        {&SaveManRecord::ReadSettingsVersionText, "[1]"},
+    };
+    for (const auto& d : damaged) {
+        EXPECT_THROW((SaveMan.*d.read)(d.text), std::exception) << d.text;
+        EXPECT_TRUE(SaveMan == before) << d.text;
+    }
+}
+
+}  // namespace
+}  // namespace Varnholt

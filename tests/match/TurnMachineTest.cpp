@@ -187,6 +187,7 @@ TEST_F(MatchFixture, ThinkTimerStartedByTheMatchTimerCountsFromTheNextFrame) {
     EXPECT_EQ(frames - pairLeft, 7);
 }
 
+// Through the façade, as the pause button and the resume fade call it.
 TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
     auto run = [](const std::vector<int>& pauseAt) {
         Engine::Random::Seed(77);
@@ -199,15 +200,13 @@ TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
         m.level->BeginGameWithPreview();
         for (int f = 0; f < 20000 && !GameState.matchOver; ++f) {
             if (std::find(pauseAt.begin(), pauseAt.end(), f) != pauseAt.end()) {
-                GameState.paused = true;
-                m.level->PauseLevel();
+                m.level->gameManager->PauseGame();
                 const std::string before = m.Snapshot();
                 for (int i = 0; i < 45; ++i) m.Frame();
                 EXPECT_EQ(m.Snapshot(), before) << "paused at " << f;
                 m.level->Pools().ForEach(
                     [](Engine::Node& n) { EXPECT_EQ(n.GetComponent<Engine::Animator>()->speed, 0.0f); });
-                GameState.paused = false;
-                m.level->ResumeLevel();
+                m.level->gameManager->ResumeGame();
             }
             m.Frame();
         }
@@ -435,10 +434,8 @@ TEST_F(MatchFixture, StrayPicksAreIgnored) {
     level->SelectPlayCard(2);
     level->SelectPlayCard(4);  // a miss; pause and resume while it shows
     Frame();
-    GameState.paused = true;
-    level->PauseLevel();
-    GameState.paused = false;
-    level->ResumeLevel();
+    level->gameManager->PauseGame();
+    level->gameManager->ResumeGame();
     expectIgnored(6, "after resuming while a miss is on show");
     expectIgnored(4, "a missed card still face up");
 

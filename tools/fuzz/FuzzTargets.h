@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,10 @@ namespace Varnholt::Fuzz {
 
 inline const char* const recordKeys[] = {"DataCV", "DataSV", "DataC", "DataS"};
 
-// Whatever a load kept must save and load back unchanged.
+// Whatever a load kept must save and load back unchanged. Checked on the records' plain JSON:
+// the cipher has its own fuzzer's path (StoredRecord) and would only slow this one down.
 inline void CheckRoundTrip() {
-    Engine::MemoryPreferences prefs;
-    if (!SaveMan.SaveCounters(prefs, false) || !SaveMan.SaveSettings(prefs, false)) std::abort();
+    const std::string counters = SaveMan.CountersText(), settings = SaveMan.SettingsText();
     SaveManRecord expected = SaveMan;
     // The savers write version 1 records and mark the settings saved; language is never read.
     expected.countersVersion = expected.settingsVersion = 1;
@@ -32,8 +33,12 @@ inline void CheckRoundTrip() {
     expected.language = 0;
     SaveMan.Reset();
     SaveMan.countersVersion = SaveMan.settingsVersion = 1;
-    SaveMan.LoadCounters(prefs);
-    SaveMan.LoadSettings(prefs);
+    try {
+        SaveMan.ReadCountersText(counters);
+        SaveMan.ReadSettingsText(settings);
+    } catch (const std::exception&) {
+        std::abort();  // what the game wrote, it must read
+    }
     if (!(SaveMan == expected)) std::abort();
 }
 
@@ -41,10 +46,12 @@ inline void CheckRoundTrip() {
 // Base64 and the cipher see it. The other records are good ones.
 inline void StoredRecord(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return;
+    static const std::string countersVersion = StringCipher::Encrypt(R"({"SCV":1})");
+    static const std::string settingsVersion = StringCipher::Encrypt(R"({"saveSettingsVer":1})");
     Engine::MemoryPreferences prefs;
     SaveMan.Reset();
-    prefs.SetString("DataCV", StringCipher::Encrypt(R"({"SCV":1})"));
-    prefs.SetString("DataSV", StringCipher::Encrypt(R"({"saveSettingsVer":1})"));
+    prefs.SetString("DataCV", countersVersion);
+    prefs.SetString("DataSV", settingsVersion);
     prefs.SetString(recordKeys[data[0] & 3], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     SaveMan.LoadAll(prefs);
     for (const char* key : recordKeys)
@@ -53,29 +60,33 @@ inline void StoredRecord(const std::uint8_t* data, std::size_t size) {
 }
 
 // The first byte picks the record (bits 0-1) and, for the settings, version 2 (bit 2); the
-// rest is the plain JSON, encrypted first so the record parsers see it.
+// rest is the plain JSON, handed straight to that record's reader below the cipher. A
+// record it cannot read must leave everything as it was.
 inline void RecordJson(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return;
     const std::string json(reinterpret_cast<const char*>(data + 1), size - 1);
-    Engine::MemoryPreferences prefs;
     SaveMan.Reset();
-    const char* key = recordKeys[data[0] & 3];
-    prefs.SetString(key, StringCipher::Encrypt(json));
     SaveMan.countersVersion = 1;
     SaveMan.settingsVersion = (data[0] & 4) ? 2 : 1;
-    switch (data[0] & 3) {
-        case 0:
-            SaveMan.LoadCountersVersion(prefs);
-            break;
-        case 1:
-            SaveMan.LoadSettingsVersion(prefs);
-            break;
-        case 2:
-            SaveMan.LoadCounters(prefs);
-            break;
-        default:
-            SaveMan.LoadSettings(prefs);
-            break;
+    const SaveManRecord before = SaveMan;
+    try {
+        switch (data[0] & 3) {
+            case 0:
+                SaveMan.ReadCountersVersionText(json);
+                break;
+            case 1:
+                SaveMan.ReadSettingsVersionText(json);
+                break;
+            case 2:
+                SaveMan.ReadCountersText(json);
+                break;
+            default:
+                SaveMan.ReadSettingsText(json);
+                break;
+        }
+    } catch (const std::exception&) {
+        if (!(SaveMan == before)) std::abort();
+        return;
     }
     CheckRoundTrip();
 }
