@@ -22,6 +22,7 @@
 #include "scene/CardScene.h"
 #include "scene/CritterBuilder.h"
 #include "scene/FighterBuilder.h"
+#include "scene/InputBuilder.h"
 #include "scene/MenuLayout.h"
 #include "scene/PointerLayout.h"
 #include "services/AchievementsManager.h"
@@ -87,12 +88,15 @@ void Game::BuildMenus(Engine::Node& root) {
     gui.adMobManager = &ads_;
     gui.analyticsManager = &analytics_;
     gui.guiAchievements = &questsList_;
-    gui.inputsManager = &inputs_;
     gui.screenFader = screenFader_;
     gui.mainCam = &camera;
     screenFader_->guiManager = guiManager_;
-    screenFader_->inputsManager = &inputs_;
     screenFader_->adMobManager = &ads_;
+    // Right after the menus, whose touches and back keys it turns into calls; a set that
+    // cannot be built leaves it inert (the app checks the asset before the loop).
+    inputsManager_ = BuildInputsManager(root, gui).manager;
+    gui.inputsManager = inputsManager_;
+    screenFader_->inputsManager = inputsManager_;
     MenuLayout::Build(guiNode, gui, *screenFader_);
     BuildPointer(root, guiNode, gui, sceneryArt_);
 }

@@ -42,6 +42,7 @@ class PlayersManager;
 class GameManager;
 class LevelManager;
 class GUIManager;
+class InputsManager;
 class ScreenFader;
 
 // Match-only: the menus are a recording stand-in (the match runner, attract-sim, benchmarks
@@ -71,7 +72,8 @@ public:
     // they call.
     GUIManager* Menus() { return guiManager_; }
     ScreenFader* Fader() { return screenFader_; }
-    InputsManagerStandIn& Inputs() { return inputs_; }
+    // The input manager of the menus form (null in the match-only form).
+    InputsManager* Inputs() { return inputsManager_; }
     QuestsMenuStandIn& QuestsList() { return questsList_; }
     RecordingGPGSManager& Gpgs() { return gpgs_; }
     // Nothing in the match calls these two; the menus will.
@@ -93,7 +95,6 @@ private:
     RecordingGPGSManager gpgs_;
     RecordingAdMobManager ads_;
     RecordingAnalyticsManager analytics_;
-    InputsManagerStandIn inputs_;
     QuestsMenuStandIn questsList_;
     PlaceholderCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
@@ -105,6 +106,7 @@ private:
     Engine::Scene scene_;
     AudioManager* audioManager_ = nullptr;
     GameManager* gameManager_ = nullptr;
+    InputsManager* inputsManager_ = nullptr;
     AchievementsManager* achievementsManager_ = nullptr;
     LevelManager* levelManager_ = nullptr;
     ParalaxManager* paralaxManager_ = nullptr;
