@@ -29,6 +29,12 @@ inline float Distance(Vec3 a, Vec3 b) {
 
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Where v lies between a and b as a fraction, clamped to 0..1; 0 when a and b coincide.
+inline float InverseLerp(float a, float b, float v) {
+    if (a == b) return 0.0f;
+    const float t = (v - a) / (b - a);
+    return t < 0 ? 0.0f : t > 1 ? 1.0f : t;
+}
 
 // RGBA with components in 0..1.
 struct Color {

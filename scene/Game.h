@@ -11,13 +11,18 @@
 //   Players        PlayersManager, the fighters' parents and the banners
 //   PlayField      the cards' parent with its grid layout
 //   LevelManager   the match
-// The menus, the online service, adverts and analytics are recording stand-ins until they
-// are built; they live outside the tree and outlive it.
+// The menus form adds, after GameManager (so the menus' scene start runs before the level's):
+//   Main Camera    the view the cursor bounds come from
+//   GUI            GUIManager and ScreenFader; under it the menu layer (scene/MenuLayout.h)
+// The match-only form keeps a recording stand-in for the menus. The online service, adverts,
+// analytics, the input manager and the quests list are recording stand-ins until they are
+// built; they live outside the tree and outlive it.
 #include <memory>
 
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "scene/MenuStandIns.h"
 #include "scene/PlaceholderCardArt.h"
 #include "scene/RecordingGUIManager.h"
 #include "scene/SoundProvider.h"
@@ -36,13 +41,19 @@ class ParalaxManager;
 class PlayersManager;
 class GameManager;
 class LevelManager;
+class GUIManager;
+class ScreenFader;
+
+// Match-only: the menus are a recording stand-in (the match runner, attract-sim, benchmarks
+// and the tests that read its log). Menus: the real screens, fader and menu layer.
+enum class GameForm { matchOnly, menus };
 
 class Game {
 public:
     // Canvas units of the card layout to world units.
     static constexpr float kPlayFieldScale = 0.021f;
 
-    explicit Game(Engine::Preferences& prefs);
+    explicit Game(Engine::Preferences& prefs, GameForm form = GameForm::matchOnly);
     ~Game();
     Engine::Scene& GetScene() { return scene_; }
     Engine::Preferences& Prefs() { return prefs_; }
@@ -56,6 +67,12 @@ public:
     GameManager& Manager() { return *gameManager_; }
     LevelManager& Level() { return *levelManager_; }
     RecordingGUIManager& Gui() { return gui_; }
+    // The menus form's screens and fader (null in the match-only form) and the stand-ins
+    // they call.
+    GUIManager* Menus() { return guiManager_; }
+    ScreenFader* Fader() { return screenFader_; }
+    InputsManagerStandIn& Inputs() { return inputs_; }
+    QuestsMenuStandIn& QuestsList() { return questsList_; }
     RecordingGPGSManager& Gpgs() { return gpgs_; }
     // Nothing in the match calls these two; the menus will.
     RecordingAdMobManager& Ads() { return ads_; }
@@ -67,6 +84,8 @@ public:
     const Engine::AudioMixer& Mixer() const { return mixer_; }
 
 private:
+    void BuildMenus(Engine::Node& root);
+
     Engine::Preferences& prefs_;
 
     // Stand-ins and scene data the tree points into.
@@ -74,6 +93,8 @@ private:
     RecordingGPGSManager gpgs_;
     RecordingAdMobManager ads_;
     RecordingAnalyticsManager analytics_;
+    InputsManagerStandIn inputs_;
+    QuestsMenuStandIn questsList_;
     PlaceholderCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
     Engine::AudioMixer mixer_;
@@ -89,6 +110,8 @@ private:
     ParalaxManager* paralaxManager_ = nullptr;
     FunniesManager* funniesManager_ = nullptr;
     PlayersManager* playersManager_ = nullptr;
+    GUIManager* guiManager_ = nullptr;
+    ScreenFader* screenFader_ = nullptr;
 };
 
 }  // namespace Varnholt

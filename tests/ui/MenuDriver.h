@@ -1,0 +1,110 @@
+#pragma once
+// Whole-scene menu tests: the menus form of the game on memory preferences and the headless
+// backend, driven frame by frame with injected touches, keys and focus. Names repeat across
+// screens, so Tap looks an object up under the screen being shown.
+#include <functional>
+#include <string_view>
+
+#include "core/GameState.h"
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Preferences.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "scene/Game.h"
+#include "ui/GUIManager.h"
+#include "ui/ScreenFader.h"
+
+namespace Varnholt::Testing {
+
+class MenuDriver {
+public:
+    MenuDriver() : game_(prefs_, GameForm::menus), loop_(backend_, game_.GetScene()) {}
+
+    Game& GetGame() { return game_; }
+    GUIManager& Gui() { return *game_.Menus(); }
+    ScreenFader& Fader() { return *game_.Fader(); }
+    Engine::HeadlessBackend& Backend() { return backend_; }
+    Engine::MemoryPreferences& Prefs() { return prefs_; }
+    long Frames() const { return frames_; }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            loop_.Frame();
+            ++frames_;
+        }
+    }
+
+    // Steps until pred holds, at most maxFrames frames; true when it came to hold.
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            Step();
+        }
+        return pred();
+    }
+    bool RunUntilScreen(GameConstants::MenuScreen screen, int maxFrames) {
+        return RunUntil([screen] { return GameState.currentScreen == screen; }, maxFrames);
+    }
+
+    // The shown screen's node (the one fading in during a transition), or null.
+    Engine::Node* CurrentScreen() { return Fader().selectedMenuObject; }
+    // An object by name under the shown screen, searched depth first; null when absent.
+    Engine::Node* FindOnScreen(std::string_view name) {
+        Engine::Node* screen = CurrentScreen();
+        Engine::Node* found = nullptr;
+        if (screen)
+            screen->Walk([&](Engine::Node& n) {
+                if (!found && n.Name() == name) found = &n;
+            });
+        return found;
+    }
+
+    // A finger down on the object's centre for one frame, then up. False when the object
+    // is not on the shown screen.
+    bool Tap(std::string_view name) {
+        Engine::Node* n = FindOnScreen(name);
+        if (!n) return false;
+        const Engine::Vec3 w = n->WorldPosition();
+        const Engine::Vec2 p = Engine::FindView(game_.GetScene().Root()).WorldToScreen({w.x, w.y});
+        backend_.InjectTouchDown(p);
+        Step();
+        backend_.InjectTouchUp(p);
+        Step();
+        return true;
+    }
+    // A finger from one world point to another over the given frames.
+    void Drag(Engine::Vec2 fromWorld, Engine::Vec2 toWorld, int frames) {
+        const Engine::CameraView view = Engine::FindView(game_.GetScene().Root());
+        backend_.InjectTouchDown(view.WorldToScreen(fromWorld));
+        Step();
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            backend_.InjectTouchMove(view.WorldToScreen(fromWorld + (toWorld - fromWorld) * t));
+            Step();
+        }
+        backend_.InjectTouchUp(view.WorldToScreen(toWorld));
+        Step();
+    }
+    // A key pressed for one frame, then released.
+    void Press(Engine::Key key) {
+        backend_.InjectKey(key, true);
+        Step();
+        backend_.InjectKey(key, false);
+        Step();
+    }
+    void Focus(bool focused) {
+        backend_.InjectFocus(focused);
+        Step();
+    }
+
+private:
+    Engine::MemoryPreferences prefs_;
+    Engine::HeadlessBackend backend_;
+    Game game_;
+    Engine::Loop loop_;
+    long frames_ = 0;
+};
+
+}  // namespace Varnholt::Testing
