@@ -52,8 +52,12 @@ void AtlasEvents::Registered(const SpriteAtlas& atlas) {
     for (auto& e : handlers) e.handler(atlas);
 }
 
-std::size_t AtlasEvents::RequestedSubscribers() { return requested.size(); }
-std::size_t AtlasEvents::RegisteredSubscribers() { return registered.size(); }
+std::size_t AtlasEvents::RequestedSubscribers() {
+    return requested.size();
+}
+std::size_t AtlasEvents::RegisteredSubscribers() {
+    return registered.size();
+}
 
 void AtlasEvents::Reset() {
     requested.clear();

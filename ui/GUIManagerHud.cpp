@@ -64,15 +64,33 @@ void Open(Engine::Animator* a) {
 }
 }  // namespace
 
-void GUIManager::InsertLeftLives(int n) { SetNumber(LeftLives, n > 0 ? n : 0); }
-void GUIManager::InsertRightLives(int n) { SetNumber(RightLives, n > 0 ? n : 0); }
-void GUIManager::InsertLeftAttack(int n) { SetNumber(LeftAttack, n); }
-void GUIManager::InsertRightAttack(int n) { SetNumber(RightAttack, n); }
-void GUIManager::InsertLeftDefend(int n) { SetNumber(LeftDefend, n); }
-void GUIManager::InsertRightDefend(int n) { SetNumber(RightDefend, n); }
-void GUIManager::InsertLeftCards(int n) { SetNumber(LeftCards, n); }
-void GUIManager::InsertRightCards(int n) { SetNumber(RightCards, n); }
-void GUIManager::InsertTotalRounds(int n) { SetNumber(GameRoundText, n); }
+void GUIManager::InsertLeftLives(int n) {
+    SetNumber(LeftLives, n > 0 ? n : 0);
+}
+void GUIManager::InsertRightLives(int n) {
+    SetNumber(RightLives, n > 0 ? n : 0);
+}
+void GUIManager::InsertLeftAttack(int n) {
+    SetNumber(LeftAttack, n);
+}
+void GUIManager::InsertRightAttack(int n) {
+    SetNumber(RightAttack, n);
+}
+void GUIManager::InsertLeftDefend(int n) {
+    SetNumber(LeftDefend, n);
+}
+void GUIManager::InsertRightDefend(int n) {
+    SetNumber(RightDefend, n);
+}
+void GUIManager::InsertLeftCards(int n) {
+    SetNumber(LeftCards, n);
+}
+void GUIManager::InsertRightCards(int n) {
+    SetNumber(RightCards, n);
+}
+void GUIManager::InsertTotalRounds(int n) {
+    SetNumber(GameRoundText, n);
+}
 
 void GUIManager::FlashLivesNumber(bool right, int delta) {
     Engine::Animator* a = right ? rightPlayerLivesAnimator : leftPlayerLivesAnimator;
@@ -114,10 +132,16 @@ void GUIManager::DisableBothPlayerMarkers() {
     SetArrow(wheelSpinArrowGO, 0);
 }
 
-void GUIManager::DisableLeftPlayerMarker() { SetAnimatorActive(leftPlayerNameAnimator, false); }
-void GUIManager::DisableRightPlayerMarker() { SetAnimatorActive(rightPlayerNameAnimator, false); }
+void GUIManager::DisableLeftPlayerMarker() {
+    SetAnimatorActive(leftPlayerNameAnimator, false);
+}
+void GUIManager::DisableRightPlayerMarker() {
+    SetAnimatorActive(rightPlayerNameAnimator, false);
+}
 
-void GUIManager::ChangeArrowAngle(float degrees) { SetArrow(wheelSpinArrowGO, degrees); }
+void GUIManager::ChangeArrowAngle(float degrees) {
+    SetArrow(wheelSpinArrowGO, degrees);
+}
 
 // The other side's background keeps its sprite: in battle it shows who has picked this round.
 void GUIManager::SetTopHUDActive(bool leftTurn) {
@@ -188,7 +212,8 @@ void GUIManager::ResetInGameHUD() {
     }
     if (GameState.gameMode == 0 || GameState.gameMode == 1) {
         const bool battle = GameState.gameMode == 1;
-        for (Engine::Node* row : {LeftPlayerTopHUD, LeftPlayerLivesRow, RightPlayerTopHUD, RightPlayerLivesRow})
+        for (Engine::Node* row :
+             {LeftPlayerTopHUD, LeftPlayerLivesRow, RightPlayerTopHUD, RightPlayerLivesRow})
             SetActive(row, battle);
     }
 }
@@ -205,7 +230,9 @@ void GUIManager::SlideInPlayfield() {
     Fire(playMenuAnimator, GC::animOpen);
 }
 
-void GUIManager::PlayfieldSlideOut() { Fire(playMenuAnimator, GC::animClose); }
+void GUIManager::PlayfieldSlideOut() {
+    Fire(playMenuAnimator, GC::animClose);
+}
 
 void GUIManager::ActivatePlayField() {
     if (playFieldCanvasGrp) {
@@ -234,6 +261,8 @@ void GUIManager::PlayersAtStartPositions() {
     Fire(introLogosAnimator, GC::animOpen);
 }
 
-void GUIManager::EnableDelayedPlacePlayerAtPosition() { delayedPlacePlayers = true; }
+void GUIManager::EnableDelayedPlacePlayerAtPosition() {
+    delayedPlacePlayers = true;
+}
 
 }  // namespace Varnholt

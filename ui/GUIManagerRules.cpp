@@ -35,7 +35,9 @@ void PlayStepSound() {
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(GC::SoundId::SliderClickBig);
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 template <class T, std::size_t N>
 T At(const std::array<T, N>& a, int i) {
@@ -60,7 +62,9 @@ void ShowRowOf(Engine::Text* t, bool shown) {
     if (t && t->GetNode().Parent()) t->GetNode().Parent()->SetActive(shown);
 }
 
-bool RelaxClassic() { return GameState.relaxMode && GameState.gameMode == 0; }
+bool RelaxClassic() {
+    return GameState.relaxMode && GameState.gameMode == 0;
+}
 
 // One page's character preview widgets.
 struct PreviewWidgets {
@@ -95,10 +99,14 @@ std::string GUIManager::GetPreviewTimeText(int index) const {
 
 std::string GUIManager::GetAIDifficultyText(int index) const {
     switch (index) {
-        case 0: return difficultyEasyText;
-        case 1: return difficultyNormalText;
-        case 2: return difficultyHardText;
-        default: return {};
+        case 0:
+            return difficultyEasyText;
+        case 1:
+            return difficultyNormalText;
+        case 2:
+            return difficultyHardText;
+        default:
+            return {};
     }
 }
 
@@ -110,11 +118,16 @@ const Engine::Sprite* GUIManager::GetBattlegroundSprite(int index) const {
 // six themes that can be missing show their available or unavailable picture.
 const Engine::Sprite* GUIManager::GetCardThemeSprite(int index) const {
     switch (index) {
-        case 0: return At(dlcAvailableIcons, 8);
-        case 1: return At(dlcAvailableIcons, 6);
-        case 2: return At(dlcAvailableIcons, 7);
-        case 9: return At(dlcAvailableIcons, 9);
-        default: break;
+        case 0:
+            return At(dlcAvailableIcons, 8);
+        case 1:
+            return At(dlcAvailableIcons, 6);
+        case 2:
+            return At(dlcAvailableIcons, 7);
+        case 9:
+            return At(dlcAvailableIcons, 9);
+        default:
+            break;
     }
     if (index >= 3 && index <= 8)
         return GameState.IsCardThemeAvailable(index) ? At(dlcAvailableIcons, index - 3)
@@ -226,33 +239,86 @@ void GUIManager::RefreshSidePreview() {
 
 void GUIManager::RulesButtonPressed(ButtonId id, bool) {
     switch (id) {
-        case ButtonId::SingleplayerBackgroundPrev: PrevBattleground(); break;
-        case ButtonId::SingleplayerBackgroundNext: NextBattleground(); break;
-        case ButtonId::SingleplayerCardsPrev: PrevCardTheme(); break;
-        case ButtonId::SingleplayerCardsNext: NextCardTheme(); break;
-        case ButtonId::SingleplayerSizePrev: PrevGridSize(); break;
-        case ButtonId::SingleplayerSizeNext: NextGridSize(); break;
-        case ButtonId::SingleplayerPreviewPrev: PrevPreviewTime(); break;
-        case ButtonId::SingleplayerPreviewNext: NextPreviewTime(); break;
-        case ButtonId::SingleplayerCharacterPrev: PrevCharacter(); break;
-        case ButtonId::SingleplayerCharacterNext: NextCharacter(); break;
-        case ButtonId::SingleplayerPositionPrev: PrevPosition(); break;
-        case ButtonId::SingleplayerPositionNext: NextPosition(); break;
-        case ButtonId::SingleplayerLivesPrev: PrevPlayerLives(); break;
-        case ButtonId::SingleplayerLivesNext: NextPlayerLives(); break;
-        case ButtonId::SingleplayerDifficultyPrev: PrevAIDifficulty(); break;
-        case ButtonId::SingleplayerDifficultyNext: NextAIDifficulty(); break;
-        case ButtonId::MultiplayerBackgroundPrev: PrevMultiBattleground(); break;
-        case ButtonId::MultiplayerBackgroundNext: NextMultiBattleground(); break;
-        case ButtonId::MultiplayerCardsPrev: PrevMultiCardTheme(); break;
-        case ButtonId::MultiplayerCardsNext: NextMultiCardTheme(); break;
-        case ButtonId::MultiplayerSizePrev: PrevMultiGridSize(); break;
-        case ButtonId::MultiplayerSizeNext: NextMultiGridSize(); break;
-        case ButtonId::MultiplayerPreviewPrev: PrevMultiPreviewTime(); break;
-        case ButtonId::MultiplayerPreviewNext: NextMultiPreviewTime(); break;
-        case ButtonId::MultiplayerLivesPrev: PrevMultiPlayerLives(); break;
-        case ButtonId::MultiplayerLivesNext: NextMultiPlayerLives(); break;
-        default: break;
+        case ButtonId::SingleplayerBackgroundPrev:
+            PrevBattleground();
+            break;
+        case ButtonId::SingleplayerBackgroundNext:
+            NextBattleground();
+            break;
+        case ButtonId::SingleplayerCardsPrev:
+            PrevCardTheme();
+            break;
+        case ButtonId::SingleplayerCardsNext:
+            NextCardTheme();
+            break;
+        case ButtonId::SingleplayerSizePrev:
+            PrevGridSize();
+            break;
+        case ButtonId::SingleplayerSizeNext:
+            NextGridSize();
+            break;
+        case ButtonId::SingleplayerPreviewPrev:
+            PrevPreviewTime();
+            break;
+        case ButtonId::SingleplayerPreviewNext:
+            NextPreviewTime();
+            break;
+        case ButtonId::SingleplayerCharacterPrev:
+            PrevCharacter();
+            break;
+        case ButtonId::SingleplayerCharacterNext:
+            NextCharacter();
+            break;
+        case ButtonId::SingleplayerPositionPrev:
+            PrevPosition();
+            break;
+        case ButtonId::SingleplayerPositionNext:
+            NextPosition();
+            break;
+        case ButtonId::SingleplayerLivesPrev:
+            PrevPlayerLives();
+            break;
+        case ButtonId::SingleplayerLivesNext:
+            NextPlayerLives();
+            break;
+        case ButtonId::SingleplayerDifficultyPrev:
+            PrevAIDifficulty();
+            break;
+        case ButtonId::SingleplayerDifficultyNext:
+            NextAIDifficulty();
+            break;
+        case ButtonId::MultiplayerBackgroundPrev:
+            PrevMultiBattleground();
+            break;
+        case ButtonId::MultiplayerBackgroundNext:
+            NextMultiBattleground();
+            break;
+        case ButtonId::MultiplayerCardsPrev:
+            PrevMultiCardTheme();
+            break;
+        case ButtonId::MultiplayerCardsNext:
+            NextMultiCardTheme();
+            break;
+        case ButtonId::MultiplayerSizePrev:
+            PrevMultiGridSize();
+            break;
+        case ButtonId::MultiplayerSizeNext:
+            NextMultiGridSize();
+            break;
+        case ButtonId::MultiplayerPreviewPrev:
+            PrevMultiPreviewTime();
+            break;
+        case ButtonId::MultiplayerPreviewNext:
+            NextMultiPreviewTime();
+            break;
+        case ButtonId::MultiplayerLivesPrev:
+            PrevMultiPlayerLives();
+            break;
+        case ButtonId::MultiplayerLivesNext:
+            NextMultiPlayerLives();
+            break;
+        default:
+            break;
     }
 }
 
@@ -304,8 +370,12 @@ void GUIManager::NextPreviewTime() {
 void GUIManager::PrevCharacter() {
     PlayStepSound();
     switch (SaveMan.gameRulesPlayerSkin) {
-        case Skin::knight: SaveMan.gameRulesPlayerSkin = Skin::skeleton; break;
-        case Skin::skeleton: SaveMan.gameRulesPlayerSkin = Skin::knight; break;
+        case Skin::knight:
+            SaveMan.gameRulesPlayerSkin = Skin::skeleton;
+            break;
+        case Skin::skeleton:
+            SaveMan.gameRulesPlayerSkin = Skin::knight;
+            break;
         default:
             SaveMan.gameRulesPlayerSkin = Skin::knight;
             SaveMan.gameRulesPlayerPosition = 0;
@@ -313,7 +383,9 @@ void GUIManager::PrevCharacter() {
     }
     RefreshSidePreview();
 }
-void GUIManager::NextCharacter() { PrevCharacter(); }
+void GUIManager::NextCharacter() {
+    PrevCharacter();
+}
 
 void GUIManager::PrevPosition() {
     StepPrev(SaveMan.gameRulesPlayerPosition, kSideWrap);
@@ -446,18 +518,26 @@ void GUIManager::PrepareSingleplayerPage(int page) {
     const bool relax = !battle && GameState.relaxMode;
     const bool humanLeft = SaveMan.gameRulesPlayerPosition == 0;
 
-    const PreviewWidgets w =
-        page == 1
-            ? PreviewWidgets{gameRulesPreviewSP1CharacterLeft, gameRulesPreviewSP1CharacterRight,
-                             gameRulesPreviewSP1BannerLeft, gameRulesPreviewSP1BannerRight,
-                             gameRulesPreviewSP1ShadowLeft, gameRulesPreviewSP1ShadowRight,
-                             gameRulesCharacterNameSP1LeftPreviewText, gameRulesCharacterNameSP1RightPreviewText}
-            : PreviewWidgets{gameRulesPreviewSP2CharacterLeft, gameRulesPreviewSP2CharacterRight,
-                             gameRulesPreviewSP2BannerLeft, gameRulesPreviewSP2BannerRight,
-                             gameRulesPreviewSP2ShadowLeft, gameRulesPreviewSP2ShadowRight,
-                             gameRulesCharacterNameSP2LeftPreviewText, gameRulesCharacterNameSP2RightPreviewText};
-    Engine::Text* livesLeft = page == 1 ? gameRulesPlayerLivesSP1LSliderText : gameRulesPlayerLivesSP2LSliderText;
-    Engine::Text* livesRight = page == 1 ? gameRulesPlayerLivesSP1RSliderText : gameRulesPlayerLivesSP2RSliderText;
+    const PreviewWidgets w = page == 1 ? PreviewWidgets{gameRulesPreviewSP1CharacterLeft,
+                                                        gameRulesPreviewSP1CharacterRight,
+                                                        gameRulesPreviewSP1BannerLeft,
+                                                        gameRulesPreviewSP1BannerRight,
+                                                        gameRulesPreviewSP1ShadowLeft,
+                                                        gameRulesPreviewSP1ShadowRight,
+                                                        gameRulesCharacterNameSP1LeftPreviewText,
+                                                        gameRulesCharacterNameSP1RightPreviewText}
+                                       : PreviewWidgets{gameRulesPreviewSP2CharacterLeft,
+                                                        gameRulesPreviewSP2CharacterRight,
+                                                        gameRulesPreviewSP2BannerLeft,
+                                                        gameRulesPreviewSP2BannerRight,
+                                                        gameRulesPreviewSP2ShadowLeft,
+                                                        gameRulesPreviewSP2ShadowRight,
+                                                        gameRulesCharacterNameSP2LeftPreviewText,
+                                                        gameRulesCharacterNameSP2RightPreviewText};
+    Engine::Text* livesLeft =
+        page == 1 ? gameRulesPlayerLivesSP1LSliderText : gameRulesPlayerLivesSP2LSliderText;
+    Engine::Text* livesRight =
+        page == 1 ? gameRulesPlayerLivesSP1RSliderText : gameRulesPlayerLivesSP2RSliderText;
 
     SetText(page == 1 ? text_menu_title_single1 : text_menu_title_single2,
             battle ? modeBattleText : (relax ? modeRelaxText : modeClassicText));
@@ -474,8 +554,12 @@ void GUIManager::PrepareSingleplayerPage(int page) {
     SetText(w.nameRight, humanLeft ? (relax ? "" : GC::labelAI) : GC::labelP1);
 }
 
-void GUIManager::SingleplayerMenu1Prepare() { PrepareSingleplayerPage(1); }
-void GUIManager::SingleplayerMenu2Prepare() { PrepareSingleplayerPage(2); }
+void GUIManager::SingleplayerMenu1Prepare() {
+    PrepareSingleplayerPage(1);
+}
+void GUIManager::SingleplayerMenu2Prepare() {
+    PrepareSingleplayerPage(2);
+}
 
 void GUIManager::MultiplayerMenuPrepare() {
     ClearHoveredSelectedButtonsAndSliders();

@@ -23,7 +23,9 @@ void MenuPanel::StopInput() {
     panelCanvasGroup->blocksPointer = false;
 }
 
-bool MenuPanel::IsOpen() const { return panelAnimator && panelAnimator->GetBool(GameConstants::animOpen); }
+bool MenuPanel::IsOpen() const {
+    return panelAnimator && panelAnimator->GetBool(GameConstants::animOpen);
+}
 
 void MenuPanel::SetIsOpen(bool open) {
     if (panelAnimator) panelAnimator->SetBool(GameConstants::animOpen, open);
@@ -69,6 +71,8 @@ void MenuDisabler::OnAnimationEvent(std::string_view name) {
         MenuClosed();
 }
 
-void MenuSetPosition::Awake() { SetPanelOffsets(GetNode(), {0, 0}); }
+void MenuSetPosition::Awake() {
+    SetPanelOffsets(GetNode(), {0, 0});
+}
 
 }  // namespace Varnholt

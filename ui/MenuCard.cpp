@@ -18,8 +18,12 @@ void SetScaledFace(Engine::SpriteRenderer* r, Engine::Node* transform, const Eng
 }
 }  // namespace
 
-void MenuCard::InsertFrontSprite(const Engine::Sprite* sprite) { SetFace(frontSideRenderer, sprite); }
-void MenuCard::InsertBackSprite(const Engine::Sprite* sprite) { SetFace(backSideRenderer, sprite); }
+void MenuCard::InsertFrontSprite(const Engine::Sprite* sprite) {
+    SetFace(frontSideRenderer, sprite);
+}
+void MenuCard::InsertBackSprite(const Engine::Sprite* sprite) {
+    SetFace(backSideRenderer, sprite);
+}
 
 void MenuCard::InsertInsideSprite(const Engine::Sprite* sprite, bool flipX) {
     SetScaledFace(insideRenderer, insideTransform, sprite, flipX);
@@ -29,15 +33,23 @@ void MenuCard::InsertOutsideSprite(const Engine::Sprite* sprite, bool flipX) {
     SetScaledFace(outsideRenderer, outsideTransform, sprite, flipX);
 }
 
-const Engine::Sprite* MenuCard::GetSpriteName() const { return insideRenderer ? insideRenderer->sprite : nullptr; }
+const Engine::Sprite* MenuCard::GetSpriteName() const {
+    return insideRenderer ? insideRenderer->sprite : nullptr;
+}
 
 void MenuCard::SetOpen(bool open) {
     if (myAnimator) myAnimator->SetBool(GameConstants::animOpen, open);
 }
 
-void MenuCard::TurnCard() { SetOpen(!turnedCard); }
-void MenuCard::TurnCardInside() { SetOpen(true); }
-void MenuCard::TurnCardBackside() { SetOpen(false); }
+void MenuCard::TurnCard() {
+    SetOpen(!turnedCard);
+}
+void MenuCard::TurnCardInside() {
+    SetOpen(true);
+}
+void MenuCard::TurnCardBackside() {
+    SetOpen(false);
+}
 
 void MenuCard::TurnCardBack() {
     hasSprite = false;
