@@ -132,10 +132,12 @@ Preview BuildPreview(Node& page, bool shadows, bool names) {
     return p;
 }
 
-// The page's own canvas in reference pixels, under the screen node.
-Node& Canvas(Node& screen) {
+// The page's own canvas in reference pixels, under the screen node, with the page title
+// (it names the mode: classic, battle or relax).
+Node& Canvas(Node& screen, Text*& title) {
     Node& c = screen.AddChild("Rules");
     c.localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
+    title = &AddText(Child(c, "Title", {0, 440}), 72);
     return c;
 }
 
@@ -178,7 +180,7 @@ void MakeSprites(GUIManager& gui) {
 }
 
 void BuildSingle1(Node& screen, GUIManager& gui) {
-    Node& page = Canvas(screen);
+    Node& page = Canvas(screen, gui.text_menu_title_single1);
     Node& column = Child(page, "Controls", {0, 0});
     RowButtons b = Row(column, 0, "Battleground", "SP", &gui.text_menu_singlerule_battleground);
     gui.singleplayerBackgroundPrevButtonImage = b.prev;
@@ -211,7 +213,7 @@ void BuildSingle1(Node& screen, GUIManager& gui) {
 }
 
 void BuildSingle2(Node& screen, GUIManager& gui) {
-    Node& page = Canvas(screen);
+    Node& page = Canvas(screen, gui.text_menu_title_single2);
     Node& column = Child(page, "Controls", {0, 0});
     RowButtons b = Row(column, 0, "Player Lives", "SP", &gui.text_menu_singlerule_lives);
     gui.singleplayerPlayerLivesPrevButtonImage = b.prev;
@@ -247,7 +249,7 @@ void BuildSingle2(Node& screen, GUIManager& gui) {
 }
 
 void BuildMulti(Node& screen, GUIManager& gui) {
-    Node& page = Canvas(screen);
+    Node& page = Canvas(screen, gui.text_menu_title_multi);
     Node& column = Child(page, "Controls", {0, 0});
     RowButtons b = Row(column, 0, "Battleground", "MP1", nullptr);
     gui.multiplayerBackgroundPrevButtonImage = b.prev;

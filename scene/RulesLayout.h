@@ -1,6 +1,8 @@
 #pragma once
-// The widgets of the three rules pages (the rule rows, their Prev/Next buttons, the
-// character preview), built into the pages' screen nodes.
+// The widgets of the three rules pages (the titles, the rule rows with their Prev/Next
+// buttons, the character preview and the pictures they show), built into the pages' screen
+// nodes. Each page draws in its own canvas of reference pixels; the page buttons (back, next,
+// start) belong to the screens.
 #include "engine/Node.h"
 
 namespace Varnholt {

@@ -77,6 +77,7 @@ void GUIManager::Start() {
     if (const std::string error = Localization::LoadLanguage(GameState.GetLanguageName()); !error.empty())
         std::fprintf(stderr, "varnholt: %s\n", error.c_str());
     ApplyLocalizedTexts();
+    InitRuleWidgets();
 }
 
 // ==== Intro and attract mode ====

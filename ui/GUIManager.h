@@ -371,6 +371,8 @@ public:
     void InitMultiPreviewTimeRule();
     void InitGameRulesCardThemeSlider();
     void InitGameRulesMultiCardThemeSlider();
+    // The eleven start-up routines above, in that order (the card themes come later).
+    void InitRuleWidgets();
     void SingleplayerMenu1Prepare() override;
     void SingleplayerMenu2Prepare() override;
     void MultiplayerMenuPrepare() override;
