@@ -83,7 +83,10 @@ void GUIManager::Start() {
 // ==== Intro and attract mode ====
 // The intro chain and the attract overlay are not built yet: these do nothing until they are.
 
-void GUIManager::OnAppLoaded() {}
+void GUIManager::OnAppLoaded() {
+    InitGameRulesCardThemeSlider();
+    InitGameRulesMultiCardThemeSlider();
+}
 void GUIManager::StartIntroCompany() {}
 void GUIManager::StartDemoModeFirstStart() {}
 void GUIManager::StartDemoMode() {}

@@ -1,7 +1,5 @@
 // A whole match on the menus form, from the deal to the decision, with the HUD read at its
-// end against the score. The start-up chain does not slide the field in yet, so the test
-// starts the match as the menus will: fighters, level, the opening side, the HUD panels and
-// the first turn.
+// end against the score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +8,11 @@
 #include "engine/Animator.h"
 #include "engine/Widgets.h"
 #include "match/GameManager.h"
+#include "tests/ui/MatchStart.h"
 #include "tests/ui/MenuDriver.h"
 
 namespace Varnholt {
 namespace {
-
-using PlayerType = GameConstants::PlayerType;
 
 TEST(HudMatchTest, BattleFromDealToDecisionShowsTheScore) {
     Testing::MenuDriver driver;
@@ -23,28 +20,7 @@ TEST(HudMatchTest, BattleFromDealToDecisionShowsTheScore) {
     GUIManager& gui = driver.Gui();
     GameManager& gm = driver.GetGame().Manager();
 
-    GameState.gridSize = 0;
-    GameState.gameMode = 1;
-    GameState.relaxMode = false;
-    GameState.twoPlayerMode = false;
-    GameState.aiDifficulty = 2;
-    GameState.startLives = 3;
-    GameState.previewTime = 0;
-    GameState.cardTheme = 1;
-    GameState.leftPlayerType = PlayerType::ai;
-    GameState.rightPlayerType = PlayerType::ai;
-    gui.introFinished = true;
-    gui.SetLeftPlayerName(GameState.leftPlayerType, false);
-    gui.SetRightPlayerName(GameState.rightPlayerType, false);
-    gm.PreparePlayers(false);
-    gm.PrepareGame(false);
-    GameState.SetMatchStarted();
-    GameState.leftTurn = true;
-    GameState.rightTurn = false;
-    gm.SetTurnArrowParams(0.5f, 0, GameConstants::leftTurnArrowAngle);
-    gui.ShowInGameTopHUD();
-    gui.ShowInGameHUDMenu();
-    gm.BeginGame();
+    Testing::StartAiBattle(driver.GetGame());
 
     // Before the first pick: the match start as the HUD shows it.
     EXPECT_EQ(gui.LeftLives->text, "3");
