@@ -211,22 +211,29 @@ void Animator::Enter(int state, float time) {
     ++generation_;
 }
 
+// From-any transitions are checked first, as in the host engines, so a "Reset" set in the
+// same frame as an "Open" resets the panel before it opens. A from-any transition to the
+// state already playing uses its trigger up without re-entering, so no stale trigger fires
+// later.
 bool Animator::TakeTransition(bool atEnd) {
-    for (auto& t : controller_->transitions) {
-        if (t.atEnd != atEnd) continue;
-        if (t.from == -1 ? t.to == state_ : t.from != state_) continue;
-        int trig = -1;
-        if (!t.trigger.empty()) {
-            trig = controller_->ParamIndex(t.trigger);
-            if (!values_[trig]) continue;
+    for (const bool fromAny : {true, false}) {
+        for (auto& t : controller_->transitions) {
+            if (t.atEnd != atEnd || (t.from == -1) != fromAny) continue;
+            if (!fromAny && t.from != state_) continue;
+            int trig = -1;
+            if (!t.trigger.empty()) {
+                trig = controller_->ParamIndex(t.trigger);
+                if (!values_[trig]) continue;
+            }
+            bool ok = true;
+            for (auto& b : t.bools)
+                if ((values_[controller_->ParamIndex(b.name)] != 0) != b.value) ok = false;
+            if (!ok) continue;
+            if (trig >= 0) values_[trig] = 0;  // a trigger is used up by the transition it fires
+            if (fromAny && t.to == state_) continue;
+            Enter(t.to, 0.0f);
+            return true;
         }
-        bool ok = true;
-        for (auto& b : t.bools)
-            if ((values_[controller_->ParamIndex(b.name)] != 0) != b.value) ok = false;
-        if (!ok) continue;
-        if (trig >= 0) values_[trig] = 0;  // a trigger is used up by the transition it fires
-        Enter(t.to, 0.0f);
-        return true;
     }
     return false;
 }
@@ -300,6 +307,15 @@ float Interp(const std::vector<Keyframe>& keys, float t, int c) {
     return keys.back().v[c];
 }
 
+// The colour a colour or alpha track drives: a sprite renderer's, else a UI image's, else a
+// UI text's.
+Color* TintOf(Node& n) {
+    if (auto* r = n.GetComponent<SpriteRenderer>()) return &r->color;
+    if (auto* img = n.GetComponent<Image>()) return &img->color;
+    if (auto* txt = n.GetComponent<Text>()) return &txt->color;
+    return nullptr;
+}
+
 const Keyframe& StepKey(const std::vector<Keyframe>& keys, float t) {
     const Keyframe* k = &keys.front();
     for (auto& key : keys)
@@ -323,18 +339,20 @@ void Animator::Sample() {
             case TrackProperty::Scale: n->localScale = v3(); break;
             case TrackProperty::Rotation: n->localEuler = v3(); break;
             case TrackProperty::Color:
-                if (auto* r = n->GetComponent<SpriteRenderer>())
-                    r->color = {Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2),
-                                Interp(tr.keys, t, 3)};
+                if (Color* c = TintOf(*n))
+                    *c = {Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2), Interp(tr.keys, t, 3)};
                 break;
             case TrackProperty::Alpha:
                 if (auto* g = n->GetComponent<CanvasGroup>())
                     g->alpha = Interp(tr.keys, t, 0);
-                else if (auto* r = n->GetComponent<SpriteRenderer>())
-                    r->color.a = Interp(tr.keys, t, 0);
+                else if (Color* c = TintOf(*n))
+                    c->a = Interp(tr.keys, t, 0);
                 break;
             case TrackProperty::Sprite:
-                if (auto* r = n->GetComponent<SpriteRenderer>()) r->sprite = StepKey(tr.keys, t).sprite;
+                if (auto* r = n->GetComponent<SpriteRenderer>())
+                    r->sprite = StepKey(tr.keys, t).sprite;
+                else if (auto* img = n->GetComponent<Image>())
+                    img->sprite = StepKey(tr.keys, t).sprite;
                 break;
             case TrackProperty::Active: n->SetActive(StepKey(tr.keys, t).v[0] > 0.5f); break;
         }

@@ -2,8 +2,8 @@
 // Animation as data plus the component that plays it. A clip is immutable: a length,
 // property tracks and named events. A controller is immutable too: states (each a clip),
 // transitions on a trigger or at a clip's end (optionally guarded by bools), and the
-// parameters. The Animator holds the only mutable state: current state, time, triggers,
-// bools and speed. Events fire over (previous, current] time; the first step after entering
+// parameters; from-any transitions are checked before the others. The Animator holds the
+// only mutable state: current state, time, triggers, bools and speed. Events fire over (previous, current] time; the first step after entering
 // a state includes its start time; loops wrap, so a step neither skips nor doubles an event.
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,8 @@
 
 namespace Engine {
 
+// Colour drives a sprite renderer's tint, else a UI image's or text's colour; alpha a canvas
+// group, else the alpha of that colour; sprite a sprite renderer's or a UI image's picture.
 enum class TrackProperty { Position, Scale, Rotation, Color, Alpha, Sprite, Active };
 
 struct Keyframe {

@@ -108,11 +108,20 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& art) {
                  {"StandUp", standUp, 1}};
     enum { Walk, Idle, DefendPrepare, AttackPrepare, Attack, Defend, TakeDamage, Death, Win, StandUp };
     for (const auto& s : c->states) c->params.push_back({s.name, Engine::ParamKind::Trigger, false});
+    // "Idle" out of the death pose goes through the stand-up clip; from-any transitions are
+    // checked first, so the idle is reached by one transition from each other state.
     c->transitions = {
         {Death, StandUp, "Idle", {}, false},
         {Death, StandUp, "StandUp", {}, false},
+        {Walk, Idle, "Idle", {}, false},
+        {DefendPrepare, Idle, "Idle", {}, false},
+        {AttackPrepare, Idle, "Idle", {}, false},
+        {Attack, Idle, "Idle", {}, false},
+        {Defend, Idle, "Idle", {}, false},
+        {TakeDamage, Idle, "Idle", {}, false},
+        {Win, Idle, "Idle", {}, false},
+        {StandUp, Idle, "Idle", {}, false},
         {-1, Walk, "Walk", {}, false},
-        {-1, Idle, "Idle", {}, false},
         {-1, DefendPrepare, "Defend Prepare", {}, false},
         {-1, AttackPrepare, "Attack Prepare", {}, false},
         {-1, Attack, "Attack", {}, false},

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Widgets.h"
 #include "scene/HudLayout.h"
+#include "scene/IntroLayout.h"
 #include "scene/RulesLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
@@ -46,6 +47,275 @@ constexpr std::array<ScreenRow, 12> kScreens{{
     {MenuScreen::demoMenu, "Demo Screen", &ScreenFader::menuDemoObject, &ScreenFader::menuDemoCanvasGrp},
 }};
 
+using Kind = MenuRow::Kind;
+using G = GUIManager;
+using TextField = Engine::Text* GUIManager::*;
+using ImageField = Engine::Image* GUIManager::*;
+using NodeField = Engine::Node* GUIManager::*;
+
+constexpr MenuRow Panel(MenuScreen s, std::string_view name, float x, float y, float w, float h) {
+    return {s, {}, name, Kind::panel, x, y, w, h, nullptr, nullptr, nullptr, {}, false};
+}
+constexpr MenuRow Title(MenuScreen s, std::string_view name, float y, TextField t,
+                        std::string_view fixed = {}) {
+    return {s, {}, name, Kind::title, 0, y, 0, 0, t, nullptr, nullptr, fixed, false};
+}
+constexpr MenuRow Label(MenuScreen s, std::string_view parent, std::string_view name, float x, float y,
+                        TextField t, Kind kind = Kind::label) {
+    return {s, parent, name, kind, x, y, 0, 0, t, nullptr, nullptr, {}, false};
+}
+constexpr MenuRow Button(MenuScreen s, std::string_view parent, std::string_view name, float x, float y,
+                         float w, float h, TextField t, ImageField i, std::string_view fixed = {}) {
+    return {s, parent, name, Kind::button, x, y, w, h, t, i, nullptr, fixed, false};
+}
+constexpr MenuRow Group(MenuScreen s, std::string_view parent, std::string_view name, float x, float y,
+                        NodeField n, bool hidden = false) {
+    return {s, parent, name, Kind::group, x, y, 0, 0, nullptr, nullptr, n, {}, hidden};
+}
+constexpr MenuRow Box(MenuScreen s, std::string_view parent, std::string_view name, float x, float y, float w,
+                      float h, NodeField n) {
+    return {s, parent, name, Kind::box, x, y, w, h, nullptr, nullptr, n, {}, false};
+}
+
+constexpr MenuScreen kInGame = MenuScreen::inGameMenu, kMain = MenuScreen::mainMenu,
+                     kMode = MenuScreen::modeMenu, kSingle1 = MenuScreen::singlePlayMenu1,
+                     kSingle2 = MenuScreen::singlePlayMenu2, kMulti = MenuScreen::multiPlayMenu,
+                     kQuests = MenuScreen::questsMenu, kSettings = MenuScreen::settingsMenu,
+                     kPause = MenuScreen::pauseMenu, kFinish = MenuScreen::finishMenu,
+                     kExit = MenuScreen::exitMenu, kDemo = MenuScreen::demoMenu;
+
+// The rules pages' rows of steps and values sit to the right of their labels (RulesLayout);
+// the settings sliders to the right of theirs.
+const MenuRow kRows[] = {
+    Button(kInGame, {}, "InGame Pause Button", 880, 470, 110, 90, nullptr, &G::inGamePauseButtonImage, "II"),
+
+    Panel(kMain, "Main Panel", 0, -40, 760, 860),
+    Title(kMain, "Game Title", 320, nullptr, "Varnholt"),
+    Button(kMain, {}, "Singleplayer Button", 0, 180, 560, 104, &G::text_menu_button_single,
+           &G::singleplayerButtonImage),
+    Button(kMain, {}, "Multiplayer Button", 0, 55, 560, 104, &G::text_menu_button_multi,
+           &G::multiplayerButtonImage),
+    Button(kMain, {}, "Quests Button", 0, -70, 560, 104, nullptr, &G::questsButtonImage, "\u2605"),
+    Button(kMain, {}, "Options Button", 0, -195, 560, 104, &G::text_menu_button_settings,
+           &G::settingsButtonImage),
+    Button(kMain, {}, "Quit Button", 0, -320, 560, 104, &G::text_menu_button_exit, &G::exitButtonImage),
+    Group(kMain, {}, "Sign-in Corner", -720, 400, nullptr),
+    Label(kMain, "Sign-in Corner", "GPGS User Name", 0, 70, nullptr),
+    Group(kMain, "Sign-in Corner", "GPGS Login Buttons", 0, 0, &G::GPGSLoginButtons),
+    Button(kMain, "GPGS Login Buttons", "GPGS Login Button", -80, -20, 140, 80, nullptr,
+           &G::gpgsLoginButtonImage, "+"),
+    Group(kMain, "Sign-in Corner", "GPGS Logout Buttons", 0, 0, &G::GPGSLogoutButtons, true),
+    Button(kMain, "GPGS Logout Buttons", "GPGS Logout Button", -80, -20, 140, 80, nullptr,
+           &G::gpgsLogoutButtonImage, "\u2212"),
+    Button(kMain, "Sign-in Corner", "GPGS Achievements Button", 80, -20, 140, 80, nullptr,
+           &G::gpgsAchievementsButtonImage, "\u2605"),
+
+    Panel(kMode, "Mode Panel", 0, 0, 900, 820),
+    Title(kMode, "text_menu_title_mode", 320, &G::text_menu_title_mode),
+    Button(kMode, {}, "Classic Button", -200, 130, 360, 120, &G::text_menu_button_classic,
+           &G::modeClassicButtonImage),
+    Button(kMode, {}, "Battle Button", 200, 130, 360, 120, &G::text_menu_button_battle,
+           &G::modeBattleButtonImage),
+    Group(kMode, {}, "Relax Option", 0, -50, &G::modeRelaxGO),
+    Button(kMode, "Relax Option", "Relax Button", 0, 0, 360, 100, nullptr, nullptr, "\u263E"),
+    Box(kMode, "Relax Option", "Relax Tick", -140, 0, 50, 50, &G::modeRelaxCheckboxGO),
+    Group(kMode, {}, "Relax Info", 0, -160, &G::modeRelaxInfoTextGO),
+    Group(kMode, {}, "Classic Info", 0, -160, &G::modeClassicInfoTextGO),
+    Button(kMode, {}, "BackToMain Button", 0, -310, 200, 100, nullptr, &G::modeBackToMainButtonImage,
+           "\u2302"),
+
+    Panel(kSingle1, "Single1 Panel", 0, 0, 1500, 900),
+    Title(kSingle1, "text_menu_title_single1", 370, &G::text_menu_title_single1),
+    Label(kSingle1, {}, "text_menu_singlerule_battleground", -450, 220,
+          &G::text_menu_singlerule_battleground),
+    Label(kSingle1, {}, "text_menu_singlerule_theme", -450, 80, &G::text_menu_singlerule_theme),
+    Label(kSingle1, {}, "text_menu_singlerule_size", -450, -60, &G::text_menu_singlerule_size),
+    Label(kSingle1, {}, "text_menu_singlerule_previewtime", -450, -200, &G::text_menu_singlerule_previewtime),
+    Button(kSingle1, {}, "SP1 Back Button", -300, -360, 360, 100, &G::text_menu_button_SP1_back,
+           &G::singleplayer1BackButtonImage),
+    Button(kSingle1, {}, "SP1 Next Button", 300, -360, 360, 100, &G::text_menu_button_SP1_next,
+           &G::singleplayer1NextButtonImage),
+
+    Panel(kSingle2, "Single2 Panel", 0, 0, 1500, 900),
+    Title(kSingle2, "text_menu_title_single2", 370, &G::text_menu_title_single2),
+    Label(kSingle2, {}, "text_menu_singlerule_lives", -450, 220, &G::text_menu_singlerule_lives),
+    Label(kSingle2, {}, "text_menu_rule_position", -450, 80, &G::text_menu_rule_position),
+    Label(kSingle2, {}, "text_menu_rule_character", -450, -60, &G::text_menu_rule_character),
+    Label(kSingle2, {}, "text_menu_rule_difficulty", -450, -200, &G::text_menu_rule_difficulty),
+    Button(kSingle2, {}, "SP2 Back Button", -300, -360, 360, 100, &G::text_menu_button_SP2_back,
+           &G::singleplayer2BackButtonImage),
+    Button(kSingle2, {}, "SP2 Start Button", 300, -360, 360, 100, &G::text_menu_button_SP2_start,
+           &G::singleplayer2StartGameButtonImage),
+
+    Panel(kMulti, "Multi Panel", 0, 0, 1500, 900),
+    Title(kMulti, "text_menu_title_multi", 370, &G::text_menu_title_multi),
+    Label(kMulti, {}, "text_menu_multirule_theme", -450, 220, &G::text_menu_multirule_theme),
+    Label(kMulti, {}, "text_menu_multirule_size", -450, 110, &G::text_menu_multirule_size),
+    Label(kMulti, {}, "text_menu_multirule_lives", -450, 0, &G::text_menu_multirule_lives),
+    Label(kMulti, {}, "text_menu_multirule_previewtime", -450, -110, &G::text_menu_multirule_previewtime),
+    Button(kMulti, {}, "MP1 Back Button", -300, -360, 360, 100, &G::text_menu_button_MP1_back,
+           &G::multiplayerBackToModeButtonImage),
+    Button(kMulti, {}, "MP1 Start Button", 300, -360, 360, 100, &G::text_menu_button_MP1_start,
+           &G::multiplayerStartGameButtonImage),
+
+    Panel(kQuests, "Quests Panel", 0, 0, 1500, 900),
+    Title(kQuests, "text_menu_title_quests", 370, &G::text_menu_title_quests),
+    Group(kQuests, {}, "Quests List", 0, 20, nullptr),
+    Button(kQuests, {}, "QuestsPrevPage Button", -300, -360, 200, 100, nullptr, &G::questsPrevPageButtonImage,
+           "\u25C0"),
+    Button(kQuests, {}, "BackToMain Button", 0, -360, 200, 100, nullptr, &G::questsBackToMainButtonImage,
+           "\u2302"),
+    Button(kQuests, {}, "QuestsNextPage Button", 300, -360, 200, 100, nullptr, &G::questsNextPageButtonImage,
+           "\u25B6"),
+
+    Panel(kSettings, "Settings Panel", 0, 0, 1200, 820),
+    Title(kSettings, "text_menu_title_settings", 320, &G::text_menu_title_settings),
+    Label(kSettings, {}, "text_menu_settings_sound", -350, 150, &G::text_menu_settings_sound),
+    Label(kSettings, {}, "text_menu_settings_music", -350, 20, &G::text_menu_settings_music),
+    Label(kSettings, {}, "text_menu_settings_gamespeed", -350, -110, &G::text_menu_settings_gamespeed),
+    Button(kSettings, {}, "BackToMain Button", 0, -310, 200, 100, nullptr, &G::settingsBackToMainButtonImage,
+           "\u2302"),
+
+    Panel(kPause, "Pause Panel", 0, 0, 1400, 860),
+    Title(kPause, "text_menu_title_pause", 340, &G::text_menu_title_pause),
+    Label(kPause, {}, "text_menu_pause_sound", -350, 180, &G::text_menu_pause_sound),
+    Label(kPause, {}, "text_menu_pause_music", -350, 60, &G::text_menu_pause_music),
+    Label(kPause, {}, "text_menu_pause_gamespeed", -350, -60, &G::text_menu_pause_gamespeed),
+    Button(kPause, {}, "Resume Button", -420, -300, 360, 100, &G::text_menu_button_resume,
+           &G::pausedResumeButtonImage),
+    Button(kPause, {}, "Restart Button", 0, -300, 360, 100, &G::text_menu_button_restart,
+           &G::pausedRestartButtonImage),
+    Button(kPause, {}, "Quit Button", 420, -300, 360, 100, &G::text_menu_button_quit,
+           &G::pausedQuitButtonImage),
+
+    Panel(kFinish, "Finish Panel", 0, 0, 1400, 940),
+    Title(kFinish, "text_menu_title_finish", 410, &G::text_menu_title_finish),
+    Label(kFinish, {}, "Finish Result", 0, 320, &G::finishWinLoseInfo, Kind::title),
+    Group(kFinish, {}, "Player Names", 0, 240, &G::statsPlayerNames),
+    Label(kFinish, "Player Names", "Left Column Name", 150, 0, &G::statsPlayerLeftColumnName),
+    Label(kFinish, "Player Names", "Right Column Name", 450, 0, &G::statsPlayerRightColumnName),
+    Group(kFinish, {}, "Character Icons", 0, 240, nullptr),
+    Box(kFinish, "Character Icons", "Left Knight", 150, 0, 60, 60, &G::statsPlayerLeftKnight),
+    Box(kFinish, "Character Icons", "Left Skeleton", 150, 0, 60, 60, &G::statsPlayerLeftSkeleton),
+    Box(kFinish, "Character Icons", "Right Knight", 450, 0, 60, 60, &G::statsPlayerRightKnight),
+    Box(kFinish, "Character Icons", "Right Skeleton", 450, 0, 60, 60, &G::statsPlayerRightSkeleton),
+    Label(kFinish, {}, "text_finish_matched_pairs", -350, 170, &G::text_finish_matched_pairs, Kind::value),
+    Label(kFinish, {}, "Left Matched", 150, 170, &G::statsPlayerLeftSuccessPairs, Kind::value),
+    Label(kFinish, {}, "Right Matched", 450, 170, &G::statsPlayerRightSuccessPairs, Kind::value),
+    Group(kFinish, {}, "Attack Row", 0, 115, &G::statsPlayersAttackSuccessPairsRow),
+    Label(kFinish, "Attack Row", "text_finish_matched_attack_pairs", -350, 0,
+          &G::text_finish_matched_attack_pairs, Kind::value),
+    Label(kFinish, "Attack Row", "Left Attack", 150, 0, &G::statsPlayerLeftAttackSuccessPairs, Kind::value),
+    Label(kFinish, "Attack Row", "Right Attack", 450, 0, &G::statsPlayerRightAttackSuccessPairs, Kind::value),
+    Group(kFinish, {}, "Defend Row", 0, 60, &G::statsPlayersDefendSuccessPairsRow),
+    Label(kFinish, "Defend Row", "text_finish_matched_defend_pairs", -350, 0,
+          &G::text_finish_matched_defend_pairs, Kind::value),
+    Label(kFinish, "Defend Row", "Left Defend", 150, 0, &G::statsPlayerLeftDefendSuccessPairs, Kind::value),
+    Label(kFinish, "Defend Row", "Right Defend", 450, 0, &G::statsPlayerRightDefendSuccessPairs, Kind::value),
+    Label(kFinish, {}, "text_finish_missed_pairs", -350, 5, &G::text_finish_missed_pairs, Kind::value),
+    Label(kFinish, {}, "Left Missed", 150, 5, &G::statsPlayerLeftMissedPairs, Kind::value),
+    Label(kFinish, {}, "Right Missed", 450, 5, &G::statsPlayerRightMissedPairs, Kind::value),
+    Label(kFinish, {}, "text_finish_time_spend_thinking", -350, -50, &G::text_finish_time_spend_thinking,
+          Kind::value),
+    Label(kFinish, {}, "Left Thinking", 150, -50, &G::statsPlayerLeftTimeSpendThink, Kind::value),
+    Label(kFinish, {}, "Right Thinking", 450, -50, &G::statsPlayerRightTimeSpendThink, Kind::value),
+    Label(kFinish, {}, "text_finish_total_time", -350, -115, &G::text_finish_total_time, Kind::value),
+    Label(kFinish, {}, "Total Time", 300, -115, &G::statsGameTimeTotal, Kind::value),
+    Label(kFinish, {}, "text_finish_total_turned_pairs", -350, -165, &G::text_finish_total_turned_pairs,
+          Kind::value),
+    Label(kFinish, {}, "Total Turned", 300, -165, &G::statsPickedPairsTotal, Kind::value),
+    Label(kFinish, {}, "text_finish_total_rounds", -350, -215, &G::text_finish_total_rounds, Kind::value),
+    Label(kFinish, {}, "Total Rounds", 300, -215, &G::statsRoundsTotal, Kind::value),
+    Label(kFinish, {}, "text_finish_total_missed_pairs", -350, -265, &G::text_finish_total_missed_pairs,
+          Kind::value),
+    Label(kFinish, {}, "Total Missed", 300, -265, &G::statsMissedTotal, Kind::value),
+    Label(kFinish, {}, "text_finish_total_matched_pairs", -350, -315, &G::text_finish_total_matched_pairs,
+          Kind::value),
+    Label(kFinish, {}, "Total Matched", 300, -315, &G::statsMatchedTotal, Kind::value),
+    Button(kFinish, {}, "Rematch Button", -250, -400, 360, 90, &G::text_menu_button_finish_rematch,
+           &G::finishRestartButtonImage),
+    Button(kFinish, {}, "Quit Button", 250, -400, 360, 90, &G::text_menu_button_finish_quit,
+           &G::finishQuitButtonImage),
+
+    Panel(kExit, "Exit Panel", 0, 0, 1200, 900),
+    Title(kExit, "text_menu_title_exit", 370, &G::text_menu_title_exit),
+    Label(kExit, {}, "text_credits_programmer", 0, 260, &G::text_credits_programmer),
+    Label(kExit, {}, "text_credits_music", 0, 180, &G::text_credits_music),
+    Label(kExit, {}, "text_credits_DLC", 0, 100, &G::text_credits_DLC),
+    Group(kExit, {}, "Theme Icons", 0, 0, nullptr),
+    Label(kExit, {}, "Version", 0, -110, &G::creditsVersionNumberText, Kind::value),
+    Button(kExit, {}, "Yes Button", -250, -320, 360, 100, &G::text_menu_button_yes, &G::exitYesButtonImage),
+    Button(kExit, {}, "No Button", 250, -320, 360, 100, &G::text_menu_button_no, &G::exitNoButtonImage),
+
+    Panel(kDemo, "Demo Band", 0, -430, 1920, 150),
+    Label(kDemo, {}, "text_dialog_demo_press_key1", 0, -430, &G::text_dialog_demo_press_key1, Kind::title),
+};
+
+constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 0.86f};
+constexpr Engine::Color kButtonColor{0.18f, 0.32f, 0.58f, 1};
+constexpr Engine::Color kBoxColor{0.35f, 0.75f, 0.4f, 1};
+constexpr Engine::Color kTextColor{1, 1, 1, 1};
+constexpr float kPixelsPerUnit = 96;  // reference pixels per world unit in the default view
+
+float FontSize(Kind kind) {
+    switch (kind) {
+        case Kind::title:
+            return 72 / kPixelsPerUnit;
+        case Kind::value:
+            return 34 / kPixelsPerUnit;
+        default:
+            return 46 / kPixelsPerUnit;
+    }
+}
+
+Engine::Text& AddText(Engine::Node& n, Kind kind, std::string_view fixed) {
+    auto& text = n.AddComponent<Engine::Text>();
+    text.fontSize = FontSize(kind);
+    text.color = kTextColor;
+    text.text = std::string(fixed);
+    return text;
+}
+
+Engine::Image& AddRect(Engine::Node& n, float w, float h, Engine::Color color) {
+    auto& img = n.AddComponent<Engine::Image>();
+    img.size = {w / kPixelsPerUnit, h / kPixelsPerUnit};
+    img.color = color;
+    return img;
+}
+
+void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui) {
+    Engine::Node& n = parent.AddChild(std::string(r.name));
+    n.localPosition = {r.x / kPixelsPerUnit, r.y / kPixelsPerUnit, 0};
+    switch (r.kind) {
+        case Kind::panel:
+            AddRect(n, r.w, r.h, kPanelColor);
+            break;
+        case Kind::title:
+        case Kind::label:
+        case Kind::value: {
+            Engine::Text& text = AddText(n, r.kind, r.fixedText);
+            if (r.text) gui.*r.text = &text;
+            break;
+        }
+        case Kind::button: {
+            n.SetTag(std::string(GameConstants::tagButton));
+            Engine::Image& img = AddRect(n, r.w, r.h, kButtonColor);
+            if (r.image) gui.*r.image = &img;
+            n.AddComponent<Engine::HitBox>().size = img.size;
+            Engine::Text& text = AddText(n.AddChild("Label"), Kind::label, r.fixedText);
+            if (r.text) gui.*r.text = &text;
+            break;
+        }
+        case Kind::group:
+            break;
+        case Kind::box:
+            AddRect(n, r.w, r.h, kBoxColor);
+            break;
+    }
+    if (r.node) gui.*r.node = &n;
+    if (r.startsHidden) n.SetActive(false);
+}
+
 Engine::Image& FullView(Engine::Node& n, Engine::Color color) {
     auto& img = n.AddComponent<Engine::Image>();
     // A little larger than the view, so no edge shows at any window size.
@@ -53,7 +323,37 @@ Engine::Image& FullView(Engine::Node& n, Engine::Color color) {
     img.color = color;
     return img;
 }
+// The first node of that name under root, depth first.
+Engine::Node* Named(Engine::Node& root, std::string_view name) {
+    Engine::Node* found = nullptr;
+    root.Walk([&](Engine::Node& n) {
+        if (!found && n.Name() == name) found = &n;
+    });
+    return found;
+}
+
+// The user-name object carries the corner's text; its parent is the whole corner.
+void WireMainMenuCorner(Engine::Node& canvas, GUIManager& gui) {
+    Engine::Node* main = canvas.Find(MenuLayout::ScreenName(kMain));
+    gui.GPGSUserName = main ? Named(*main, "GPGS User Name") : nullptr;
+}
+
+// The exit screen's six theme pictures, themes 3 .. 8 left to right.
+void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
+    Engine::Node* exit = canvas.Find(MenuLayout::ScreenName(kExit));
+    Engine::Node* row = exit ? Named(*exit, "Theme Icons") : nullptr;
+    if (!row) return;
+    for (std::size_t i = 0; i < gui.dlcIconsImages.size(); ++i) {
+        Engine::Node& icon = row->AddChild("Theme Icon " + std::to_string(i + 3));
+        icon.localPosition = {(static_cast<float>(i) - 2.5f) * 150 / kPixelsPerUnit, 0, 0};
+        gui.dlcIconsImages[i] = &AddRect(icon, 110, 110, kBoxColor);
+    }
+}
 }  // namespace
+
+std::span<const MenuRow> MenuLayout::Rows() {
+    return kRows;
+}
 
 std::string_view MenuLayout::ScreenName(MenuScreen screen) {
     for (const ScreenRow& r : kScreens)
@@ -77,10 +377,22 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
         screen.SetActive(false);
         fader.*r.object = &screen;
         fader.*r.group = &group;
+        for (const MenuRow& row : kRows) {
+            if (row.screen != r.screen) continue;
+            Engine::Node* parent = row.parent.empty() ? &screen : Named(screen, row.parent);
+            if (!parent)
+                throw std::logic_error("menu layer: no parent \"" + std::string(row.parent) + "\" for \"" +
+                                       std::string(row.name) + "\"");
+            BuildRow(row, *parent, gui);
+        }
     }
+    WireMainMenuCorner(canvas, gui);
+    WireThemeIcons(canvas, gui);
     BuildRulesWidgets(*canvas.Find(ScreenName(MenuScreen::singlePlayMenu1)),
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
                       *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui);
+
+    BuildIntros(canvas, gui);
 
     // Black at creation like the fader leaves it, but switched off: only the quit fade
     // switches it on, so the game never starts behind a black sheet.

@@ -22,11 +22,13 @@ using Engine::Vec2;
 constexpr float kPixelsPerUnit = 96;
 constexpr int kButtonHitOrder = 10;  // above the cards and the critters
 constexpr Color kTextColor{1, 1, 1, 1};
-constexpr Color kLabelColor{0.85f, 0.85f, 0.9f, 1};
 constexpr Color kButtonColor{0.25f, 0.3f, 0.45f, 1};
 constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.7f};
-// The rows of the controls column, top to bottom.
-constexpr std::array<float, 5> kRowY{250, 130, 10, -110, -230};
+// The rows' heights, top to bottom, level with the rule names the menu layer puts at the
+// page's left (x -450): four rows on a single-player page, five on the two-player page.
+constexpr std::array<float, 4> kSingleRowY{220, 80, -60, -200};
+constexpr std::array<float, 5> kMultiRowY{220, 110, 0, -110, -220};
+constexpr float kPrevX = -180, kValueX = -30, kNextX = 120;
 
 SpriteProvider& Art() {
     static SpriteProvider art;
@@ -70,13 +72,12 @@ struct RowButtons {
     Image* next;
 };
 
-// One rule row: label on the left, Prev and Next either side of the value's place.
-RowButtons Row(Node& column, int index, std::string_view name, std::string_view prefix, Text** label) {
-    Node& row = Child(column, std::string(name) + " Row", {0, kRowY[index]});
-    if (label) *label = &AddText(Child(row, "Label", {-780, 0}), 40, kLabelColor, Text::Align::Left);
+// One rule row right of its name: Prev and Next either side of the value's place.
+RowButtons Row(Node& column, float y, std::string_view name, std::string_view prefix) {
+    Node& row = Child(column, std::string(name) + " Row", {0, y});
     const std::string p(prefix);
-    return {&StepButton(row, p + " " + std::string(name) + " Prev Button", -330, "<"),
-            &StepButton(row, p + " " + std::string(name) + " Next Button", -30, ">")};
+    return {&StepButton(row, p + " " + std::string(name) + " Prev Button", kPrevX, "<"),
+            &StepButton(row, p + " " + std::string(name) + " Next Button", kNextX, ">")};
 }
 
 Node& RowNode(Node& column, std::string_view name) {
@@ -84,11 +85,11 @@ Node& RowNode(Node& column, std::string_view name) {
 }
 
 Image& RowPicture(Node& column, std::string_view name) {
-    return AddImage(Child(RowNode(column, name), "Value", {-180, 0}), {200, 100});
+    return AddImage(Child(RowNode(column, name), "Value", {kValueX, 0}), {200, 100});
 }
 
 Text& RowText(Node& column, std::string_view name) {
-    return AddText(Child(RowNode(column, name), "Value", {-180, 0}), 44);
+    return AddText(Child(RowNode(column, name), "Value", {kValueX, 0}), 44);
 }
 
 // The preview of a page: the two fighters on their banners with shadows, the names above
@@ -109,11 +110,11 @@ struct Preview {
 
 Preview BuildPreview(Node& page, bool shadows, bool names) {
     Preview p;
-    Node& area = Child(page, "Preview", {470, 0});
+    Node& area = Child(page, "Preview", {480, 0});
     p.area = &area;
-    AddImage(area, {820, 640}, kPanelColor);
+    AddImage(area, {500, 600}, kPanelColor);
     for (int side = 0; side < 2; ++side) {
-        const float x = side == 0 ? -200 : 200;
+        const float x = side == 0 ? -120 : 120;
         const std::string s = side == 0 ? "Left" : "Right";
         Image& banner = AddImage(Child(area, "Banner " + s, {x, 40}), {220, 330});
         Image* shadow =
@@ -132,12 +133,10 @@ Preview BuildPreview(Node& page, bool shadows, bool names) {
     return p;
 }
 
-// The page's own canvas in reference pixels, under the screen node, with the page title
-// (it names the mode: classic, battle or relax).
-Node& Canvas(Node& screen, Text*& title) {
+// The page's own canvas in reference pixels, under the screen node.
+Node& Canvas(Node& screen) {
     Node& c = screen.AddChild("Rules");
     c.localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
-    title = &AddText(Child(c, "Title", {0, 440}), 72);
     return c;
 }
 
@@ -180,18 +179,18 @@ void MakeSprites(GUIManager& gui) {
 }
 
 void BuildSingle1(Node& screen, GUIManager& gui) {
-    Node& page = Canvas(screen, gui.text_menu_title_single1);
+    Node& page = Canvas(screen);
     Node& column = Child(page, "Controls", {0, 0});
-    RowButtons b = Row(column, 0, "Battleground", "SP", &gui.text_menu_singlerule_battleground);
+    RowButtons b = Row(column, kSingleRowY[0], "Battleground", "SP");
     gui.singleplayerBackgroundPrevButtonImage = b.prev;
     gui.singleplayerBackgroundNextButtonImage = b.next;
-    b = Row(column, 1, "Card Theme", "SP", &gui.text_menu_singlerule_theme);
+    b = Row(column, kSingleRowY[1], "Card Theme", "SP");
     gui.singleplayerCardThemePrevButtonImage = b.prev;
     gui.singleplayerCardThemeNextButtonImage = b.next;
-    b = Row(column, 2, "Field Size", "SP", &gui.text_menu_singlerule_size);
+    b = Row(column, kSingleRowY[2], "Field Size", "SP");
     gui.singleplayerGridSizePrevButtonImage = b.prev;
     gui.singleplayerGridSizeNextButtonImage = b.next;
-    b = Row(column, 3, "Preview Time", "SP", &gui.text_menu_singlerule_previewtime);
+    b = Row(column, kSingleRowY[3], "Preview Time", "SP");
     gui.singleplayerPreviewTimePrevButtonImage = b.prev;
     gui.singleplayerPreviewTimeNextButtonImage = b.next;
     gui.gameRulesPreviewSP1Battleground = &RowPicture(column, "Battleground");
@@ -213,29 +212,29 @@ void BuildSingle1(Node& screen, GUIManager& gui) {
 }
 
 void BuildSingle2(Node& screen, GUIManager& gui) {
-    Node& page = Canvas(screen, gui.text_menu_title_single2);
+    Node& page = Canvas(screen);
     Node& column = Child(page, "Controls", {0, 0});
-    RowButtons b = Row(column, 0, "Player Lives", "SP", &gui.text_menu_singlerule_lives);
+    RowButtons b = Row(column, kSingleRowY[0], "Player Lives", "SP");
     gui.singleplayerPlayerLivesPrevButtonImage = b.prev;
     gui.singleplayerPlayerLivesNextButtonImage = b.next;
     gui.gameRulesSingleLivesLineGO = &RowNode(column, "Player Lives");
-    b = Row(column, 1, "Player Position", "SP", &gui.text_menu_rule_position);
+    b = Row(column, kSingleRowY[1], "Player Position", "SP");
     gui.singleplayerPositionPrevButtonImage = b.prev;
     gui.singleplayerPositionNextButtonImage = b.next;
-    b = Row(column, 2, "Character", "SP", &gui.text_menu_rule_character);
+    b = Row(column, kSingleRowY[2], "Character", "SP");
     gui.singleplayerCharacterPrevButtonImage = b.prev;
     gui.singleplayerCharacterNextButtonImage = b.next;
-    b = Row(column, 3, "AI Difficulty", "SP", &gui.text_menu_rule_difficulty);
+    b = Row(column, kSingleRowY[3], "AI Difficulty", "SP");
     gui.singleplayerAIDifficultyPrevButtonImage = b.prev;
     gui.singleplayerAIDifficultyNextButtonImage = b.next;
     gui.gameRulesAIDifficultySliderText = &RowText(column, "AI Difficulty");
 
     const Preview p = BuildPreview(page, true, true);
     // The first page's choices, shown small above the fighters.
-    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(*p.area, "Battleground", {-200, 285}), {160, 60});
-    gui.gameRulesPreviewSP2Cards = &AddImage(Child(*p.area, "Card Theme", {-30, 285}), {160, 60});
-    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(*p.area, "Field Size", {120, 285}), 36);
-    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(*p.area, "Preview Time", {260, 285}), 36);
+    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(*p.area, "Battleground", {-165, 265}), {140, 56});
+    gui.gameRulesPreviewSP2Cards = &AddImage(Child(*p.area, "Card Theme", {-15, 265}), {140, 56});
+    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(*p.area, "Field Size", {105, 265}), 36);
+    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(*p.area, "Preview Time", {200, 265}), 36);
     gui.gameRulesPreviewSP2CharacterLeft = p.characterLeft;
     gui.gameRulesPreviewSP2CharacterRight = p.characterRight;
     gui.gameRulesPreviewSP2BannerLeft = p.bannerLeft;
@@ -249,21 +248,21 @@ void BuildSingle2(Node& screen, GUIManager& gui) {
 }
 
 void BuildMulti(Node& screen, GUIManager& gui) {
-    Node& page = Canvas(screen, gui.text_menu_title_multi);
+    Node& page = Canvas(screen);
     Node& column = Child(page, "Controls", {0, 0});
-    RowButtons b = Row(column, 0, "Battleground", "MP1", nullptr);
+    RowButtons b = Row(column, kMultiRowY[4], "Battleground", "MP1");
     gui.multiplayerBackgroundPrevButtonImage = b.prev;
     gui.multiplayerBackgroundNextButtonImage = b.next;
-    b = Row(column, 1, "Card Theme", "MP1", &gui.text_menu_multirule_theme);
+    b = Row(column, kMultiRowY[0], "Card Theme", "MP1");
     gui.multiplayerCardThemePrevButtonImage = b.prev;
     gui.multiplayerCardThemeNextButtonImage = b.next;
-    b = Row(column, 2, "Field Size", "MP1", &gui.text_menu_multirule_size);
+    b = Row(column, kMultiRowY[1], "Field Size", "MP1");
     gui.multiplayerGridSizePrevButtonImage = b.prev;
     gui.multiplayerGridSizeNextButtonImage = b.next;
-    b = Row(column, 3, "Preview Time", "MP1", &gui.text_menu_multirule_previewtime);
+    b = Row(column, kMultiRowY[3], "Preview Time", "MP1");
     gui.multiplayerPreviewTimePrevButtonImage = b.prev;
     gui.multiplayerPreviewTimeNextButtonImage = b.next;
-    b = Row(column, 4, "Player Lives", "MP1", &gui.text_menu_multirule_lives);
+    b = Row(column, kMultiRowY[2], "Player Lives", "MP1");
     gui.multiplayerPlayerLivesPrevButtonImage = b.prev;
     gui.multiplayerPlayerLivesNextButtonImage = b.next;
     gui.gameRulesMultiLivesLineGO = &RowNode(column, "Player Lives");
@@ -275,8 +274,8 @@ void BuildMulti(Node& screen, GUIManager& gui) {
     // Two players: both fighters are people, so the preview has no names or shadows; the
     // knight plays left.
     const Preview p = BuildPreview(page, false, false);
-    AddText(Child(*p.area, "P1", {-200, 240}), 44).text = std::string(GameConstants::labelP1);
-    AddText(Child(*p.area, "P2", {200, 240}), 44).text = std::string(GameConstants::labelP2);
+    AddText(Child(*p.area, "P1", {-120, 210}), 44).text = std::string(GameConstants::labelP1);
+    AddText(Child(*p.area, "P2", {120, 210}), 44).text = std::string(GameConstants::labelP2);
     p.characterLeft->sprite = gui.characterKnightSprite;
     p.characterRight->sprite = gui.characterSkeletonSprite;
     p.bannerLeft->sprite = gui.bannerKnightBlueSprite;

@@ -99,6 +99,8 @@ public:
     void UpdateMe() override;
     // The saved lives index as lives: 3, 5, 10, 20, 30; anything else 10.
     static int LivesForIndex(int index);
+    // The music of the exit screen (its credits).
+    static constexpr int kCreditsMusic = 9;
 
     Engine::Text* creditsVersionNumberText = nullptr;
     float cursorMinX = 0, cursorMaxX = 0, cursorMinY = 0, cursorMaxY = 0;
@@ -371,8 +373,6 @@ public:
     void InitMultiPreviewTimeRule();
     void InitGameRulesCardThemeSlider();
     void InitGameRulesMultiCardThemeSlider();
-    // The eleven start-up routines above, in that order (the card themes come later).
-    void InitRuleWidgets();
     void SingleplayerMenu1Prepare() override;
     void SingleplayerMenu2Prepare() override;
     void MultiplayerMenuPrepare() override;

@@ -499,19 +499,6 @@ void GUIManager::InitMultiPreviewTimeRule() {
     SaveMan.gameRulesMultiPreviewTime = Clamp(SaveMan.gameRulesMultiPreviewTime, 0, kPreviewMax);
     RefreshMultiPreviewTimeRule();
 }
-void GUIManager::InitRuleWidgets() {
-    InitBattlegroundRule();
-    InitGridSizeRule();
-    InitPlayerLivesRule();
-    InitPreviewTimeRule();
-    InitPlayerPositionRule();
-    InitGameRulesPlayerSkinSliderValue();
-    InitAIDifficultyRule();
-    InitMultiBattlegroundRule();
-    InitMultiGridSizeRule();
-    InitMultiPlayerLivesRule();
-    InitMultiPreviewTimeRule();
-}
 void GUIManager::InitGameRulesCardThemeSlider() {
     SaveMan.gameRulesCards = Clamp(SaveMan.gameRulesCards, 0, kCardThemeWrap - 1);
     RefreshCardThemeRule();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Widgets.h"
 
 namespace {
 using namespace Engine;
@@ -171,6 +172,96 @@ TEST(AnimatorControllerTest, ValidateRejectsUnknownTrigger) {
     c.states = {{"A", nullptr}, {"B", nullptr}};
     c.transitions = {{0, 1, "Missing", {}, false}};
     EXPECT_THROW(c.Validate("ctl"), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+using namespace Engine;
+
+// A panel as the HUD uses it: Hidden (default) or Closed --"Open"--> Opening (0.5 s)
+// --end--> Shown; "Reset" from any state back to Hidden. The "Open" transitions are listed
+// first, so only the from-any priority puts the reset first.
+struct PanelFixture : testing::Test {
+    Scene scene;
+    Animator* anim = nullptr;
+    std::vector<std::string> states;
+
+    void SetUp() override {
+        auto c = std::make_shared<AnimatorController>();
+        c->params = {{"Open", ParamKind::Trigger}, {"Reset", ParamKind::Trigger}};
+        c->states = {{"Hidden", nullptr},
+                     {"Opening", ClipBuilder("Opening", 0.5f).Build()},
+                     {"Shown", nullptr},
+                     {"Closed", nullptr}};
+        c->transitions = {{0, 1, "Open", {}, false},
+                          {3, 1, "Open", {}, false},
+                          {1, 2, "", {}, true},
+                          {-1, 0, "Reset", {}, false}};
+        c->Validate("panel");
+        anim = &scene.Root().AddChild("panel").AddComponent<Animator>(c);
+        scene.Start();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            scene.RunFrame(1.0f / 30, 1.0f / 30);
+            const std::string& s = anim->CurrentStateName();
+            if (states.empty() || states.back() != s) states.push_back(s);
+        }
+    }
+};
+
+// "Open" and "Reset" in one frame, from a closed panel and from a hidden one: the reset is
+// taken first (or used up where the panel already is), then the open, and no reset is left
+// over to hide the panel again.
+TEST_F(PanelFixture, ResetAndOpenInOneFrameEndWithThePanelOpen) {
+    struct Case {
+        const char* from;
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {{"Closed", {"Hidden", "Opening", "Shown"}}, {"Hidden", {"Opening", "Shown"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        states.clear();
+        anim->Play(c.from);
+        anim->SetTrigger("Open");
+        anim->SetTrigger("Reset");
+        Frames(30);
+        EXPECT_EQ(states, c.states);
+        EXPECT_FALSE(anim->IsTriggerSet("Reset"));
+    }
+}
+
+// Colour, alpha and sprite tracks drive UI images and texts as they drive sprites.
+TEST(AnimatorUiTracks, ColourAlphaAndSpriteReachImagesAndTexts) {
+    Scene scene;
+    Node& root = scene.Root().AddChild("ui");
+    Image& image = root.AddChild("Image").AddComponent<Image>();
+    Text& text = root.AddChild("Text").AddComponent<Text>();
+    Text& faded = root.AddChild("Faded").AddComponent<Text>();
+    Sprite a, b;
+    a.name = "a";
+    b.name = "b";
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Flash", ClipBuilder("Flash", 1.0f)
+                               .Key("Image", TrackProperty::Color, 0, Color{0, 0, 0, 1})
+                               .Key("Image", TrackProperty::Color, 1, Color{1, 0.5f, 0, 1})
+                               .Key("Image", 0, &a)
+                               .Key("Image", 0.5f, &b)
+                               .Key("Text", TrackProperty::Color, 0, Color{0, 0, 1, 1})
+                               .Key("Faded", TrackProperty::Alpha, 0, 1.0f)
+                               .Key("Faded", TrackProperty::Alpha, 1, 0.0f)
+                               .Build()}};
+    c->Validate("flash");
+    root.AddComponent<Animator>(c);
+    scene.Start();
+    for (int i = 0; i < 15; ++i) scene.RunFrame(1.0f / 30, 1.0f / 30);
+    EXPECT_NEAR(image.color.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(image.color.g, 0.25f, 1e-4f);
+    EXPECT_EQ(image.sprite, &b);
+    EXPECT_EQ(text.color, (Color{0, 0, 1, 1}));
+    EXPECT_NEAR(faded.color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(faded.color.r, 1);  // only the alpha moves
 }
 
 }  // namespace

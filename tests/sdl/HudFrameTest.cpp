@@ -13,7 +13,6 @@
 #include "engine/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scene/Game.h"
-#include "tests/ui/MatchStart.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
@@ -80,22 +79,26 @@ protected:
     std::unique_ptr<Engine::Loop> loop;
 };
 
-// The top band holds the HUD once its panels have slid in: counters and the clock are text.
+// The top band holds the HUD once its panels have slid in over the attract match: counters
+// and the clock are text.
 TEST_F(HudFrameTest, HudOverARunningMatch) {
     const PixelRect clock = Area(860, 50, 200, 70);
     const PixelRect leftCounters = Area(40, 30, 700, 80);
     const PixelImage before = Shot("hud-before");
     EXPECT_LT(White(before, clock), 0.01);
-    Testing::StartAiBattle(*game);
-    Frames(30 * 5);
-    ASSERT_GT(GameState.movesCount, 0);
+    for (int i = 0; i < 30 * 15 && GameState.movesCount < 2; ++i) Frames(1);
+    ASSERT_GE(GameState.movesCount, 2);
     const PixelImage img = Shot("hud-match");
     EXPECT_GT(White(img, clock), 0.02);
     EXPECT_GT(White(img, leftCounters), 0.01);
 }
 
-// The first single-player page, reached through the fader, shows its rows' texts.
+// The first single-player page, reached through the fader once the intros are over, shows
+// its rows' texts.
 TEST_F(HudFrameTest, RulesPageWithItsTexts) {
+    for (int i = 0; i < 30 * 15 && GameState.currentScreen != GameConstants::MenuScreen::demoMenu; ++i)
+        Frames(1);
+    ASSERT_EQ(GameState.currentScreen, GameConstants::MenuScreen::demoMenu);
     game->Fader()->ShowSingleplayerMenu1();
     for (int i = 0; i < 60 && GameState.currentScreen != GameConstants::MenuScreen::singlePlayMenu1; ++i)
         Frames(1);
@@ -103,7 +106,7 @@ TEST_F(HudFrameTest, RulesPageWithItsTexts) {
     Frames(2);
     const PixelImage img = Shot("rules-page1");
     EXPECT_GT(White(img, Area(60, 150, 420, 420)), 0.004);   // the rule names
-    EXPECT_GT(White(img, Area(660, 480, 240, 240)), 0.004);  // the grid and preview values
+    EXPECT_GT(White(img, Area(840, 560, 180, 220)), 0.004);  // the grid and preview values
 }
 
 }  // namespace

@@ -21,9 +21,12 @@ using PlayerType = GameConstants::PlayerType;
 struct HudTest : testing::Test {
     Testing::MenuDriver driver;
     GUIManager& gui = driver.Gui();
-    // A battle match's HUD, both panels open.
+    // A battle match's HUD, both panels open. The intro is held and the attract mode off, so
+    // no match steps and writes over what a case sets.
     void SetUp() override {
+        gui.introCompanyAnimator->GetNode().SetActive(false);
         driver.Step();
+        GameState.demoRunning = false;
         GameState.gameMode = 1;
         gui.ResetInGameHUD();
         gui.ShowInGameTopHUD();
