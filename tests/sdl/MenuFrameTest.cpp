@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "core/GameState.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
