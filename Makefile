@@ -8,7 +8,7 @@ FUZZERS := stored_record record_json text_asset audio_file
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test test-ci test-asan bench fuzz fuzz-build clean
+.PHONY: deps build run test test-ci test-asan bench fuzz fuzz-build clean assets-sound
 
 deps:
 	@scripts/deps.sh
@@ -48,6 +48,12 @@ fuzz: fuzz-build
 	    else echo "fuzz_$$1 FAILED, see $(FUZZ_DIR)/$$1.log"; tail -40 $(FUZZ_DIR)/$$1.log; status=1; fi; \
 	    shift; \
 	done; exit $$status
+
+# Renders the sound effects into assets/sound from tools/audio; the rendering tools are
+# installed here, not by deps, since the committed files are all the game needs.
+assets-sound:
+	@tools/audio/deps.sh
+	/usr/bin/python3 tools/audio/effects.py
 
 bench: build
 	@for b in $(CI_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
