@@ -49,11 +49,12 @@ fuzz: fuzz-build
 	    shift; \
 	done; exit $$status
 
-# Renders the sound effects into assets/sound from tools/audio; the rendering tools are
-# installed here, not by deps, since the committed files are all the game needs.
+# Renders the sound effects and music into assets/ from tools/audio; the rendering tools
+# are installed here, not by deps, since the committed files are all the game needs.
 assets-sound:
 	@tools/audio/deps.sh
 	/usr/bin/python3 tools/audio/effects.py
+	/usr/bin/python3 tools/audio/music.py
 
 bench: build
 	@for b in $(CI_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
