@@ -52,7 +52,7 @@ fuzz: fuzz-build
 # Renders the sound effects and music into assets/ from tools/audio; the rendering tools
 # are installed here, not by deps, since the committed files are all the game needs.
 assets-sound:
-	@tools/audio/deps.sh
+	@scripts/deps.sh sox libsox-fmt-all fluidsynth fluid-soundfont-gm python3-midiutil
 	/usr/bin/python3 tools/audio/effects.py
 	/usr/bin/python3 tools/audio/music.py
 
