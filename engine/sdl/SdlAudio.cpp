@@ -59,11 +59,10 @@ std::size_t SdlAudio::StreamingCount() const {
     return n;
 }
 
-void SdlAudio::Warn(const std::string& path, const std::string& why) {
+void SdlAudio::Warn(const std::string& path, const std::string& why, const char* instead) {
     if (std::find(warned_.begin(), warned_.end(), path) != warned_.end()) return;
     warned_.push_back(path);
-    std::fprintf(stderr, "varnholt: cannot play the sound %s (%s); a placeholder tone plays instead\n",
-                 path.c_str(), why.c_str());
+    std::fprintf(stderr, "varnholt: cannot play the sound %s (%s); %s\n", path.c_str(), why.c_str(), instead);
 }
 
 // Effects are short; anything longer than this is no effect, and is cut rather than kept.
@@ -76,7 +75,7 @@ const DecodedSound* SdlAudio::Load(const std::string& path) {
     if (auto d = DecodeSoundFile(path, kMaxKeptSeconds, error))
         pcm = std::make_unique<DecodedSound>(std::move(*d));
     else
-        Warn(path, error);
+        Warn(path, error, "a placeholder tone plays instead");
     const DecodedSound* p = pcm.get();
     files_.emplace(path, std::move(pcm));
     return p;
@@ -92,10 +91,11 @@ int SdlAudio::StartStream(const std::string& path, double from, bool loop, bool&
         std::string error;
         auto stream = AudioStream::OpenFile(path, error);
         if (!stream) {
-            Warn(path, error);
+            Warn(path, error, "a placeholder tone plays instead");
             unreadable = true;
             return -1;
         }
+        streamPaths_[i] = path;
         const auto at = static_cast<std::int64_t>(from * stream->Info().sampleRate);
         streams_[i]->Start(std::move(stream), at, loop);
         return static_cast<int>(i);
@@ -187,8 +187,11 @@ void SdlAudio::Update() {
     }
     SDL_UnlockAudioDevice(device_);
     // Decoding runs beside the mixer: the buffer hands frames over without a lock.
-    for (auto& s : streams_)
-        if (s) s->Fill();
+    for (std::size_t s = 0; s < kMaxStreams; ++s) {
+        if (!streams_[s]) continue;
+        streams_[s]->Fill();
+        if (!streams_[s]->Error().empty()) Warn(streamPaths_[s], streams_[s]->Error(), "it stops there");
+    }
 }
 
 float SdlAudio::Sample(Voice& v, double t) {

@@ -60,7 +60,8 @@ private:
     // A free stream buffer playing path from `from` seconds, or -1 (the voice then plays its
     // tone when the file cannot be read, and nothing when every buffer is busy).
     int StartStream(const std::string& path, double from, bool loop, bool& unreadable);
-    void Warn(const std::string& path, const std::string& why);
+    // Once per file: what went wrong and what plays instead.
+    void Warn(const std::string& path, const std::string& why, const char* instead);
 
     struct Voice {
         std::uint64_t id = 0;
@@ -91,7 +92,8 @@ private:
     std::size_t finishedNext_ = 0;
     std::unordered_map<std::string, std::unique_ptr<DecodedSound>> files_;  // null: could not be read
     std::array<std::unique_ptr<StreamBuffer>, kMaxStreams> streams_;
-    std::vector<std::string> warned_;  // files already reported, so each is reported once
+    std::array<std::string, kMaxStreams> streamPaths_;  // what each buffer plays, for its messages
+    std::vector<std::string> warned_;                   // files already reported, so each is reported once
 };
 
 }  // namespace Engine
