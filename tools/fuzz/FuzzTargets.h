@@ -158,6 +158,8 @@ inline void InputAsset(const std::uint8_t* data, std::size_t size) {
     asset->Disable();
     asset->Update();
     Input::Reset();
+}
+
 // A sound file from arbitrary bytes: opened, decoded whole within a cap, sought, and
 // streamed round a loop, as the game plays effects and music.
 inline void AudioFile(const std::uint8_t* data, std::size_t size) {
