@@ -10,6 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/Random.h"
 #include "engine/Widgets.h"
+#include "match/PlayersManager.h"
 #include "tests/ui/MenuDriver.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
@@ -171,6 +172,35 @@ TEST(StartUpTest, FirstStartOfTheAttractMode) {
     EXPECT_EQ(driver.GetGame().Inputs().log.Count("EnableActionMap"), 1);
     EXPECT_EQ(driver.GetGame().Gpgs().log.Count("GPGSAutoSignIn"), 1);
     EXPECT_EQ(driver.GetGame().Ads().log.Count("RequestBanner"), 1);
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// The company intro starts when the level reports itself loaded: near its end the attract
+// match's fighters set off, at its end it switches off. The logo intro, once opened, ends by
+// bringing up the attract overlay.
+TEST(StartUpTest, IntroClipsDriveTheStartUp) {
+    Testing::MenuDriver driver;
+    GUIManager& gui = driver.Gui();
+    Engine::Node& company = gui.introCompanyAnimator->GetNode();
+    Engine::Node& logos = gui.introLogosAnimator->GetNode();
+    PlayersManager& players = driver.GetGame().Players();
+    ASSERT_TRUE(driver.RunUntil([&] { return players.leftPlayerWalking; }, 60));
+    EXPECT_GT(driver.Frames(), 15);  // not at once: the intro is seen first
+    EXPECT_TRUE(company.ActiveSelf());
+    EXPECT_TRUE(driver.RunUntil([&] { return !company.ActiveSelf(); }, 30));
+    EXPECT_NE(GameState.currentScreen, GameConstants::MenuScreen::demoMenu);
+
+    gui.introLogosAnimator->SetTrigger(GameConstants::animOpen);
+    const long opened = driver.Frames();
+    ASSERT_TRUE(driver.RunUntilScreen(GameConstants::MenuScreen::demoMenu, 90));
+    EXPECT_GT(driver.Frames() - opened, 30);
+    EXPECT_FALSE(logos.ActiveSelf());
+    EXPECT_TRUE(gui.introFinished);
 }
 
 }  // namespace
