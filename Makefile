@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CI_DIR := build/ci
 ASAN_DIR := build/asan
 FUZZ_DIR := build/fuzz
-FUZZERS := stored_record record_json text_asset
+FUZZERS := stored_record record_json text_asset input_asset
 # Seconds per fuzzer: a short run in `make test`, a longer one in `make fuzz`.
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
@@ -33,12 +33,14 @@ fuzz-build: deps
 
 # The fuzzers run side by side, each growing its corpus in build/fuzz/corpus from the saved
 # cases in tests/fuzz_cases; an input that breaks one lands in build/fuzz/artifacts, and
-# belongs in tests/fuzz_cases/<target>/ once mended.
+# belongs in tests/fuzz_cases/<target>/ once mended. The action asset's seed is the whole
+# asset, so its fuzzer takes longer inputs.
 fuzz: fuzz-build
 	@mkdir -p $(FUZZ_DIR)/artifacts; pids=""; \
 	for t in $(FUZZERS); do \
 	    mkdir -p $(FUZZ_DIR)/corpus/$$t; \
-	    $(FUZZ_DIR)/tools/fuzz/fuzz_$$t $(FUZZ_DIR)/corpus/$$t tests/fuzz_cases/$$t -max_len=8192 \
+	    len=8192; [ $$t = input_asset ] && len=98304; \
+	    $(FUZZ_DIR)/tools/fuzz/fuzz_$$t $(FUZZ_DIR)/corpus/$$t tests/fuzz_cases/$$t -max_len=$$len \
 	        -max_total_time=$(FUZZ_SECONDS) -close_fd_mask=3 -print_final_stats=1 \
 	        -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- >$(FUZZ_DIR)/$$t.log 2>&1 & pids="$$pids $$!"; \
 	done; \

@@ -17,6 +17,7 @@
 #endif
 #include "scene/CommandLine.h"
 #include "scene/Game.h"
+#include "scene/InputBuilder.h"
 #include "scene/MatchRunner.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
+    }
+    // Only a broken build can damage the built-in action asset; without it no touch or key
+    // would reach the game, so it stops here and says why.
+    if (const std::string error = CheckInputActions(); !error.empty()) {
+        std::fprintf(stderr, "varnholt: input actions: %s\n", error.c_str());
+        return 3;
     }
     if (cl.seed)
         Engine::Random::Seed(*cl.seed);

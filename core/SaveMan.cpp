@@ -230,15 +230,18 @@ Json ParseObject(const std::string& text) {
     return j;
 }
 
+// A version record without its field is as unreadable as a damaged one: both are taken as
+// version 1 by the caller.
 int ParseVersion(const std::string& text, const char* field) {
     const Json j = ParseObject(text);
     const auto it = j.find(field);
-    return it == j.end() ? 0 : ReadInt(*it, field);
+    if (it == j.end()) throw std::runtime_error(std::string("the record lacks \"") + field + "\"");
+    return ReadInt(*it, field);
 }
 
-bool Store(Engine::Preferences& prefs, const char* key, const Json& record, bool flush) {
+bool Store(Engine::Preferences& prefs, const char* key, const std::string& record, bool flush) {
     try {
-        prefs.SetString(key, StringCipher::Encrypt(record.dump()));
+        prefs.SetString(key, StringCipher::Encrypt(record));
         return !flush || prefs.Save();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnholt: saved record \"%s\" could not be written (%s)\n", key, e.what());
@@ -252,11 +255,62 @@ void ReportUnreadable(const char* key, const std::exception& e, const char* acti
 
 }  // namespace
 
+void SaveManRecord::ReadCountersVersionText(const std::string& text) {
+    countersVersion = ParseVersion(text, countersVersionField);
+}
+
+void SaveManRecord::ReadSettingsVersionText(const std::string& text) {
+    settingsVersion = ParseVersion(text, settingsVersionField);
+}
+
+void SaveManRecord::ReadCountersText(const std::string& text) {
+    if (countersVersion != currentVersion) {
+        std::fprintf(stderr, "varnholt: saved counters of unknown version %d; starting from zero\n",
+                     countersVersion);
+        CopyFields(SaveManRecord{}, *this, std::begin(countersFields), std::end(countersFields));
+        return;
+    }
+    SaveManRecord read = *this;
+    CopyFields(SaveManRecord{}, read, std::begin(countersFields), std::end(countersFields));
+    ReadFields(ParseObject(text), read, std::begin(countersFields), std::end(countersFields));
+    CopyFields(read, *this, std::begin(countersFields), std::end(countersFields));
+}
+
+void SaveManRecord::ReadSettingsText(const std::string& text) {
+    if (settingsVersion == 1 || settingsVersion == 2) {
+        // Version 2 is version 1 without "language", which is never read back anyway.
+        SaveManRecord read = *this;
+        ZeroSettings(read);
+        ReadFields(ParseObject(text), read, std::begin(settingsFields), std::end(settingsFields));
+        CopyFields(read, *this, std::begin(settingsFields), std::end(settingsFields), "language");
+        return;
+    }
+    std::fprintf(stderr, "varnholt: saved settings of unknown version %d; using the defaults\n",
+                 settingsVersion);
+    SaveManRecord defaults;
+    defaults.FPS = 60;
+    CopyFields(defaults, *this, std::begin(settingsFields), std::end(settingsFields));
+}
+
+std::string SaveManRecord::CountersText() const {
+    Json j = Json::object();
+    WriteFields(*this, std::begin(countersFields), std::end(countersFields), j);
+    return j.dump();
+}
+
+std::string SaveManRecord::SettingsText() const {
+    SaveManRecord out = *this;
+    out.settingsSaved = true;
+    Json j = Json::object();
+    WriteFields(out, std::begin(settingsFields), std::end(settingsFields), j);
+    return j.dump();
+}
+
 void SaveManRecord::LoadCountersVersion(Engine::Preferences& prefs) {
     const std::string stored = prefs.GetString(countersVersionKey);
     if (!stored.empty()) {
         try {
-            countersVersion = ParseVersion(StringCipher::Decrypt(stored), countersVersionField);
+            ReadCountersVersionText(StringCipher::Decrypt(stored));
             return;
         } catch (const std::exception& e) {
             ReportUnreadable(countersVersionKey, e, "taking version 1");
@@ -272,7 +326,7 @@ void SaveManRecord::LoadSettingsVersion(Engine::Preferences& prefs) {
     const std::string stored = prefs.GetString(settingsVersionKey);
     if (!stored.empty()) {
         try {
-            settingsVersion = ParseVersion(StringCipher::Decrypt(stored), settingsVersionField);
+            ReadSettingsVersionText(StringCipher::Decrypt(stored));
             return;
         } catch (const std::exception& e) {
             ReportUnreadable(settingsVersionKey, e, "taking version 1");
@@ -289,17 +343,7 @@ void SaveManRecord::LoadCounters(Engine::Preferences& prefs) {
         return;
     }
     try {
-        const std::string text = StringCipher::Decrypt(stored);
-        if (countersVersion != currentVersion) {
-            std::fprintf(stderr, "varnholt: saved counters of unknown version %d; starting from zero\n",
-                         countersVersion);
-            CopyFields(SaveManRecord{}, *this, std::begin(countersFields), std::end(countersFields));
-            return;
-        }
-        SaveManRecord read = *this;
-        CopyFields(SaveManRecord{}, read, std::begin(countersFields), std::end(countersFields));
-        ReadFields(ParseObject(text), read, std::begin(countersFields), std::end(countersFields));
-        CopyFields(read, *this, std::begin(countersFields), std::end(countersFields));
+        ReadCountersText(StringCipher::Decrypt(stored));
     } catch (const std::exception& e) {
         ReportUnreadable(countersKey, e, "writing the current counters");
         SaveCounters(prefs, false);
@@ -313,20 +357,7 @@ void SaveManRecord::LoadSettings(Engine::Preferences& prefs) {
         return;
     }
     try {
-        const std::string text = StringCipher::Decrypt(stored);
-        if (settingsVersion == 1 || settingsVersion == 2) {
-            // Version 2 is version 1 without "language", which is never read back anyway.
-            SaveManRecord read = *this;
-            ZeroSettings(read);
-            ReadFields(ParseObject(text), read, std::begin(settingsFields), std::end(settingsFields));
-            CopyFields(read, *this, std::begin(settingsFields), std::end(settingsFields), "language");
-            return;
-        }
-        std::fprintf(stderr, "varnholt: saved settings of unknown version %d; using the defaults\n",
-                     settingsVersion);
-        SaveManRecord defaults;
-        defaults.FPS = 60;
-        CopyFields(defaults, *this, std::begin(settingsFields), std::end(settingsFields));
+        ReadSettingsText(StringCipher::Decrypt(stored));
     } catch (const std::exception& e) {
         ReportUnreadable(settingsKey, e, "writing the current settings");
         SaveSettings(prefs, false);
@@ -334,41 +365,39 @@ void SaveManRecord::LoadSettings(Engine::Preferences& prefs) {
 }
 
 bool SaveManRecord::SaveCounters(Engine::Preferences& prefs, bool flush) {
+    std::string text;
     try {
-        Json j = Json::object();
-        WriteFields(*this, std::begin(countersFields), std::end(countersFields), j);
-        return Store(prefs, countersKey, j, flush);
+        text = CountersText();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnholt: saved counters could not be built (%s)\n", e.what());
         return false;
     }
+    return Store(prefs, countersKey, text, flush);
 }
 
 bool SaveManRecord::SaveCountersVersion(Engine::Preferences& prefs, bool flush) {
     if (countersVersion == currentVersion) return true;
     Json j = Json::object();
     j[countersVersionField] = currentVersion;
-    return Store(prefs, countersVersionKey, j, flush);
+    return Store(prefs, countersVersionKey, j.dump(), flush);
 }
 
 bool SaveManRecord::SaveSettings(Engine::Preferences& prefs, bool flush) {
+    std::string text;
     try {
-        SaveManRecord out = *this;
-        out.settingsSaved = true;
-        Json j = Json::object();
-        WriteFields(out, std::begin(settingsFields), std::end(settingsFields), j);
-        return Store(prefs, settingsKey, j, flush);
+        text = SettingsText();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnholt: saved settings could not be built (%s)\n", e.what());
         return false;
     }
+    return Store(prefs, settingsKey, text, flush);
 }
 
 bool SaveManRecord::SaveSettingsVersion(Engine::Preferences& prefs, bool flush) {
     if (settingsVersion == currentVersion) return true;
     Json j = Json::object();
     j[settingsVersionField] = currentVersion;
-    return Store(prefs, settingsVersionKey, j, flush);
+    return Store(prefs, settingsVersionKey, j.dump(), flush);
 }
 
 void SaveManRecord::FlushSaves(Engine::Preferences& prefs) {

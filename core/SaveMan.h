@@ -10,6 +10,7 @@
 // Every loader and saver catches every error inside it; a damaged record is never fatal.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/GameConstants.h"
 #include "core/SoundDelay.h"
@@ -86,6 +87,16 @@ struct SaveManRecord {
     void LoadSettingsVersion(Engine::Preferences& prefs);
     void LoadCounters(Engine::Preferences& prefs);
     void LoadSettings(Engine::Preferences& prefs);
+
+    // The records' plain JSON, below the cipher: the loaders read it once decrypted, the
+    // savers write it before encrypting, and the fuzzers feed it straight. A reader that
+    // throws (the loaders catch it) has changed nothing.
+    void ReadCountersVersionText(const std::string& text);
+    void ReadSettingsVersionText(const std::string& text);
+    void ReadCountersText(const std::string& text);
+    void ReadSettingsText(const std::string& text);
+    std::string CountersText() const;
+    std::string SettingsText() const;  // with settingsSaved true, as every save stores it
 
     // Savers: true on success, false when building, encrypting or storing failed (the exit
     // then skips the matching version record). flush makes the preferences durable at once.

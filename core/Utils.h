@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Scheduler.h"
+#include "engine/Slider.h"
 
 namespace Varnholt {
 
@@ -25,6 +26,9 @@ struct Utils {
     static std::string SignedNumberText(int n);
     // "I." .. "XXIV."; empty outside 1..24.
     static std::string RomanNumeral(int n);
+    // Sets a slider's value without telling its listeners (the start-up fill and the mirror
+    // of a slider's second copy must not run the change handlers again).
+    static void SetSliderSilently(Engine::Slider& slider, float value) { slider.SetValueWithoutNotify(value); }
 
     static inline int fpsFrames = 0;
     static inline double fpsElapsed = 0;

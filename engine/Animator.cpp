@@ -271,7 +271,8 @@ void Animator::StepAnimation(float dt) {
         while (gen == generation_ && cur > len) {
             reachedEnd = true;
             cur -= len;
-            FireEvents(0.0f, std::min(cur, len), false);
+            // Each loop starts afresh: its start time belongs to it, as on entering.
+            FireEvents(0.0f, std::min(cur, len), true);
         }
         if (gen == generation_) time_ = cur;
     } else {

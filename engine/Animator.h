@@ -3,8 +3,9 @@
 // property tracks and named events. A controller is immutable too: states (each a clip),
 // transitions on a trigger or at a clip's end (optionally guarded by bools), and the
 // parameters; from-any transitions are checked before the others. The Animator holds the
-// only mutable state: current state, time, triggers, bools and speed. Events fire over (previous, current] time; the first step after entering
-// a state includes its start time; loops wrap, so a step neither skips nor doubles an event.
+// only mutable state: current state, time, triggers, bools and speed. Events fire over
+// (previous, current] time; the first step after entering a state, and each wrap of a loop,
+// includes the clip's start time; loops wrap, so a step neither skips nor doubles an event.
 #include <cstdint>
 #include <memory>
 #include <string>

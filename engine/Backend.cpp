@@ -1,6 +1,7 @@
 #include "engine/Backend.h"
 
 #include "engine/Application.h"
+#include "engine/InputActions.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -14,6 +15,7 @@ void Loop::Frame() {
     Time::realtimeSinceStartup = start - startTime_;
     lastFrameStart_ = start;
     scene_.Start();  // no-op once started
+    InputActionAsset::UpdateAll();
     scene_.RunFrame(Time::fixedStep, Time::deltaTime);
     ++Time::frameCount;
     backend_.Present(scene_);

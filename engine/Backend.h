@@ -19,8 +19,8 @@ public:
     virtual void WaitUntil(double deadline) = 0;
 };
 
-// Runs frames: pump, clocks, scene frame, present, frame limiter. Ends after the frame in
-// which Application::Quit was requested.
+// Runs frames: pump, clocks, scene start, input actions, scene frame, present, frame
+// limiter. Ends after the frame in which Application::Quit was requested.
 class Loop {
 public:
     Loop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {}

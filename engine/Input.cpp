@@ -10,7 +10,8 @@ constexpr std::string_view kKeyNames[] = {
     "x",         "y",         "z",         "0",          "1",       "2",         "3",         "4",
     "5",         "6",         "7",         "8",          "9",       "escape",    "enter",     "space",
     "backspace", "tab",       "leftArrow", "rightArrow", "upArrow", "downArrow", "leftShift", "rightShift",
-    "leftCtrl",  "rightCtrl", "leftAlt",   "rightAlt",
+    "leftCtrl",  "rightCtrl", "leftAlt",   "rightAlt",  "numpad0",   "numpad1",   "numpad2",   "numpad3",
+    "numpad4",   "numpad5",   "numpad6",   "numpad7",   "numpad8",   "numpad9",   "pageUp",    "pageDown",
 };
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count), "one name per key");
 }  // namespace

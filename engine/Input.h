@@ -36,6 +36,8 @@ enum class Key : std::uint8_t {
     Escape, Enter, Space, Backspace, Tab,
     LeftArrow, RightArrow, UpArrow, DownArrow,
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+    Numpad0, Numpad1, Numpad2, Numpad3, Numpad4, Numpad5, Numpad6, Numpad7, Numpad8, Numpad9,
+    PageUp, PageDown,
     Count
 };
 
@@ -77,7 +79,8 @@ struct Input {
     static bool GetButtonUp(GamepadButton b) { return Up(buttons_, b); }
 
     // Key names as the action asset writes them ("a", "1", "escape", "enter", "space",
-    // "backspace", "tab", "leftArrow", "leftShift", "leftCtrl", "leftAlt", ...).
+    // "backspace", "tab", "leftArrow", "leftShift", "leftCtrl", "leftAlt", "numpad0",
+    // "pageUp", ...).
     static std::string_view KeyName(Key k);
     static Key KeyFromName(std::string_view name);  // Key::None when unknown
 

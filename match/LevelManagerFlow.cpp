@@ -179,8 +179,10 @@ void LevelManager::UpdateMe() {
         StepArrow(dt);
         if (matchTimer.Step(dt)) EndOfPairShown();
         clock.StepThinkTime(dt);
-        if (clock.StepClock(dt, GameState.matchOver) && guiManager)
-            guiManager->UpdateGameTimer(clock.clockHours, clock.clockMinutes, clock.clockSeconds);
+        if (clock.StepClock(dt, GameState.matchOver) && guiManager) {
+            const MatchClock::Reading r = clock.HudReading();
+            guiManager->UpdateGameTimer(r.hours, r.minutes, r.seconds);
+        }
     }
     // Both check the pause themselves.
     if (funniesManager) funniesManager->UpdateMe();

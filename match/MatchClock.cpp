@@ -25,7 +25,8 @@ bool MatchClock::StepClock(float dt, bool matchOver) {
         clockRefreshTimer.remaining = clockRefreshTimer.duration;
         refresh = true;
     }
-    // The carry comes before the caller sends the refresh, so the clock never shows "mm:60".
+    // The seconds carry before the caller sends the refresh of this frame, so it never sends
+    // 60 seconds; the minutes carry only in the next frame, which HudReading covers.
     if (!matchOver) {
         if (clockSeconds >= 60) {
             clockSeconds = 0;
@@ -36,6 +37,10 @@ bool MatchClock::StepClock(float dt, bool matchOver) {
         }
     }
     return refresh;
+}
+
+MatchClock::Reading MatchClock::HudReading() const {
+    return {clockHours + clockMinutes / 60, clockMinutes % 60, clockSeconds};
 }
 
 void MatchClock::StepThinkTime(float dt) {

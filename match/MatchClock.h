@@ -25,6 +25,14 @@ struct MatchClock {
     // carries stop once the match is decided (one carry per frame, the fraction beyond 60 s
     // dropped).
     bool StepClock(float dt, bool matchOver);
+    // The clock as the HUD is sent it: the minutes' carry into the hours waits for the frame
+    // after the seconds' carry, so minutes of 60 are shown as the next hour.
+    struct Reading {
+        int hours;
+        int minutes;
+        float seconds;
+    };
+    Reading HudReading() const;
     // One frame of think time: the left side's when it thinks, else the right side's.
     void StepThinkTime(float dt);
 

@@ -1,5 +1,8 @@
 #include "match/ResultsBooking.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/AchievementIds.h"
 #include "core/GameState.h"
 #include "core/IAchievementsManager.h"
@@ -52,14 +55,18 @@ constexpr QuestStep battleGridQuests[] = {
     &IAchievementsManager::IncrementGPGSAchievement_ach_16_win_10_8x8_battles,
 };
 
+// A stored count may already stand at the top of the int range: it stays there (still under
+// a fresh key) instead of wrapping to the most negative count.
 void AddOne(Counters* counters, int slot) {
     if (!counters) return;
     auto& c = (*counters)[static_cast<std::size_t>(slot)];
-    c = SoundDelay::Increment(c);
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    c = c.GetValue() == top ? SoundDelay(top) : SoundDelay::Increment(c);
 }
 
 void AddOneToQuestCount(Id quest) {
-    ++SaveMan.achievementsCounts[static_cast<std::size_t>(ToInt(quest))];
+    auto& count = SaveMan.achievementsCounts[static_cast<std::size_t>(ToInt(quest))];
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
 }
 
 void Unlock(IAchievementsManager& quests, Id quest) {

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "match/PlayCard.h"
+#include "scene/HitOrders.h"
 #include "scene/PlaceholderCardArt.h"
 
 namespace Varnholt::CardScene {
@@ -90,6 +91,7 @@ std::unique_ptr<Engine::Node> BuildTemplate(const CardArt& art) {
     auto& animator = root->AddComponent<Engine::Animator>(BuildController());
     auto& hit = root->AddComponent<Engine::HitBox>();
     hit.size = art.CardBack() ? art.CardBack()->size : PlaceholderCardArt::cardSize;
+    hit.order = kHitOrderCard;
 
     Engine::Node& wrap = root->AddChild("wrapCard");
     Engine::Node& my = wrap.AddChild("myCard");

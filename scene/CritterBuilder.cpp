@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Widgets.h"
 #include "match/Funny.h"
+#include "scene/HitOrders.h"
 
 namespace Varnholt {
 
@@ -61,7 +62,7 @@ FunniesManager& BuildCritters(Engine::Node& parent, SpriteProvider& art, Templat
         t->SetTag(std::string(GameConstants::tagFunny));
         auto& hit = t->AddComponent<Engine::HitBox>();
         hit.size = {2.0f, 1.6f};
-        hit.order = 5;
+        hit.order = kHitOrderCritter;
         t->AddComponent<Engine::Animator>(CritterController(c, art));
         t->AddComponent<Funny>();
         auto& body = t->AddChild("Body").AddComponent<Engine::SpriteRenderer>();

@@ -75,24 +75,23 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& art) {
                           .Key("Body", TrackProperty::Color, 0.6f, Engine::Color{1, 1, 1, 1})
                           .Event(0.05f, "TakeDamage")
                           .Build();
+    // Death, Win and StandUp raise no sound events: the fighters' routines that start them
+    // play those sounds already.
     auto death = ClipBuilder(n + "Death", 1.0f)
                      .Key("Body", 0.0f, pose("hurt"))
                      .Key("Body", TrackProperty::Rotation, 0.0f, up)
                      .Key("Body", TrackProperty::Rotation, 0.8f, lying)
-                     .Event(1.0f, "Defeated")
                      .Build();
     auto win = ClipBuilder(n + "Win", 1.5f)
                    .Key("Body", 0.0f, pose("cheer"))
                    .Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
                    .Key("Body", TrackProperty::Position, 0.3f, Vec3{0, 0.4f, 0})
                    .Key("Body", TrackProperty::Position, 0.6f, Vec3{0, 0, 0})
-                   .Event(0.1f, "Winner")
                    .Build();
     auto standUp = ClipBuilder(n + "StandUp", 0.8f)
                        .Key("Body", 0.0f, pose("hurt"))
                        .Key("Body", TrackProperty::Rotation, 0.0f, lying)
                        .Key("Body", TrackProperty::Rotation, 0.7f, up)
-                       .Event(0.05f, "StandUp")
                        .Build();
 
     auto c = std::make_shared<Engine::AnimatorController>();

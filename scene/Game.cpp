@@ -23,6 +23,7 @@
 #include "scene/CritterBuilder.h"
 #include "scene/FighterBuilder.h"
 #include "scene/MenuLayout.h"
+#include "scene/PointerLayout.h"
 #include "services/AchievementsManager.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
@@ -93,6 +94,7 @@ void Game::BuildMenus(Engine::Node& root) {
     screenFader_->inputsManager = &inputs_;
     screenFader_->adMobManager = &ads_;
     MenuLayout::Build(guiNode, gui, *screenFader_);
+    BuildPointer(root, guiNode, gui, sceneryArt_);
 }
 
 void Game::SaveOnExit() {

@@ -1,5 +1,9 @@
 #include "services/AchievementsManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/AchievementIds.h"
 #include "core/IGPGSManager.h"
 #include "core/SaveMan.h"
@@ -52,10 +56,18 @@ std::array<const Counters*, 6> BattlegroundArrays() {
             &SaveMan.resultsBattleground4, &SaveMan.resultsBattleground5, &SaveMan.resultsBattleground6};
 }
 
+// Stored counters may hold anything in 32 bits, so their sums are taken in 64 and held to
+// the int range rather than overflow.
+int Saturated(std::int64_t sum) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int SumOverGrids(int k1, int k2) {
-    int sum = 0;
-    for (const Counters* a : GridArrays()) sum += W(*a, k1) + (k2 >= 0 ? W(*a, k2) : 0);
-    return sum;
+    std::int64_t sum = 0;
+    for (const Counters* a : GridArrays())
+        sum += std::int64_t{W(*a, k1)} + (k2 >= 0 ? std::int64_t{W(*a, k2)} : 0);
+    return Saturated(sum);
 }
 
 // The local value of quests 0 .. 16 from the saved counters; -1 for any other index.
@@ -72,7 +84,8 @@ int BaseLocalValue(int index) {
         case 5:
             return SumOverGrids(1, 3);
         case 6:
-            return W(SaveMan.resultsBattleground6, 0) + W(SaveMan.resultsBattleground6, 2);
+            return Saturated(std::int64_t{W(SaveMan.resultsBattleground6, 0)} +
+                             W(SaveMan.resultsBattleground6, 2));
         case 7:
             return W(SaveMan.results4x4, 0);
         case 8:

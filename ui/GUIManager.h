@@ -450,6 +450,8 @@ public:
     void InitGameSpeedSlider();
     void NextMusicVolumeLevel();
     void PrevMusicVolumeLevel();
+    // A stored volume (0..1) as the whole number the labels and slider positions show.
+    static int VolumePercent(float volume);
 
     Engine::Slider* soundVolumeSlider = nullptr;
     Engine::Slider* musicVolumeSlider = nullptr;
@@ -475,6 +477,8 @@ public:
     void PlayerClickEnded() override;
     void ClearHoveredSelectedButtonsAndSliders() override;
     void SelectPlayCard(int cardId);
+    // The cursor's bounds in world units from the camera's view and the four margins.
+    void ComputeCursorBounds();
 
     Engine::Node* cursorP1Tranform = nullptr;
     Engine::Node* cursorP1PointerTranform = nullptr;
@@ -579,6 +583,20 @@ public:
 
 private:
     friend class GUIManagerTestAccess;
+
+    // Cursor helpers: the hover picture by kind, a handle becoming the selected slider, the
+    // drag of the selected slider, the tip's world position, whether a card may be picked,
+    // and what a click on a button does.
+    const Engine::Sprite* HoverSprite(int hover) const;
+    void SelectHandle(SliderId id, Engine::Node& handle);
+    void DragSelectedSlider();
+    Engine::Vec3 CursorTip() const;
+    static bool HumanToMove();
+    void ClickButton(ButtonId id);
+    // Both copies of a slider and both labels after a change on one of them.
+    void ShowVolume(Engine::Slider* other, Engine::Text* a, Engine::Text* b, float value, bool sound);
+    void ShowGameSpeed(Engine::Slider* other, int speed);
+    void StepMusicVolume(int direction);
 
     // Texts the screens copy when they are prepared (filled by ApplyLocalizedTexts).
     std::string modeTitleSingleText;

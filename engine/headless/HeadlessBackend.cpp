@@ -9,12 +9,16 @@ void HeadlessBackend::Pump(Scene& scene) {
     // The clock moves before the frame so the loop measures exactly delta_.
     if (!first_) now_ += delta_;
     first_ = false;
+    bool lostFocus = false;
     if (focus_) {
         Application::focused = *focus_;
         scene.BroadcastFocus(*focus_);
+        lostFocus = !*focus_;
         focus_.reset();
     }
     Input::BeginFrame();
+    // As on the desktop: the releases of what was held will not arrive.
+    if (lostFocus) Input::ReleaseAll();
     for (const Event& e : events_) {
         switch (e.kind) {
             case Ev::TouchDown:

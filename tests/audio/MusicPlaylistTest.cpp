@@ -16,41 +16,61 @@ struct Mark {
 struct PlaylistCase {
     int id;
     bool shuffle, repeat;
-    int length;
     bool gapsDrawn;
-    const char* first;
-    const char* last;
-    std::vector<Mark> marks;  // every slot not named has play count 1 and no fades
+    std::vector<const char*> slots;  // the clip of each filled slot, in order; the rest are empty
+    std::vector<Mark> marks;         // every slot not named has play count 1 and no fades
 };
 
 const PlaylistCase kPlaylists[] = {
-    {0, false, true, 0, false, "", "", {}},
+    {0, false, true, false, {}, {}},
     {1,
      false,
      true,
-     8,
      true,
-     "barrenAmbience",
-     "theBazaarLoop",
+     {"barrenAmbience", "barrenSettlement", "darkDungeonAmbientLoop", "desertAmbience", "enemyTerritoryLoop",
+      "ethnicTextures", "murkyDungeonLoop", "theBazaarLoop"},
      {{2, 2, 0, 5}, {4, 1, 0, 5}, {6, 1, 1, 5}, {7, 1, 0, 10}}},
-    {2, false, true, 8, true, "nordicTitle", "theBazaarLoop", {{7, 1, 0, 10}}},
+    {2,
+     false,
+     true,
+     true,
+     {"nordicTitle", "melancholyAmbience", "meadow", "fantasyTitle", "revolution", "theCombatCollection",
+      "verySparsePiano", "theBazaarLoop"},
+     {{7, 1, 0, 10}}},
     {3,
      false,
      true,
-     8,
      true,
-     "darkDungeonAmbientLoop",
-     "murkyDungeonLoop",
+     {"darkDungeonAmbientLoop", "barrenBoss", "enemyTerritoryLoop", "bossLoop", "danger", "desperateBattle",
+      "franticBattle", "murkyDungeonLoop"},
      {{0, 2, 0, 5}, {1, 1, 0, 5}, {2, 1, 0, 5}, {3, 1, 0, 10}, {7, 1, 1, 5}}},
-    {4, false, true, 8, true, "barrenAmbience", "revolution", {}},
-    {5, false, true, 8, true, "ethnicTextures", "seaBattle", {{1, 1, 0, 5}, {4, 1, 0, 10}}},
-    {6, false, true, 8, true, "frozenLandscape", "theCombatCollection", {{3, 2, 0, 5}}},
-    {7, false, true, 0, false, "", "", {}},
-    {8, false, true, 0, false, "", "", {}},
-    {9, false, false, 1, false, "musicBox", "musicBox", {}},
-    {10, true, true, 1, false, "nordicLandscape", "nordicLandscape", {}},
-    {11, false, true, 0, false, "", "", {}},
-    {-1, false, true, 0, false, "", "", {}},
+    {4,
+     false,
+     true,
+     true,
+     {"barrenAmbience", "barrenSettlement", "bigPercussion", "franticBattle", "desperateBattle", "drumBattle",
+      "outlawBattle", "revolution"},
+     {}},
+    {5,
+     false,
+     true,
+     true,
+     {"ethnicTextures", "barrenBoss", "desertAmbience", "bigPercussion", "bossLoop", "danger",
+      "frozenLandscape", "seaBattle"},
+     {{1, 1, 0, 5}, {4, 1, 0, 10}}},
+    {6,
+     false,
+     true,
+     true,
+     {"frozenLandscape", "melancholyAmbience", "verySparsePiano", "darkDungeonAmbientLoop", "fantasyTitle",
+      "meadow", "nordicTitle", "theCombatCollection"},
+     {{3, 2, 0, 5}}},
+    {7, false, true, false, {}, {}},
+    {8, false, true, false, {}, {}},
+    {9, false, false, false, {"musicBox"}, {}},
+    {10, true, true, false, {"nordicLandscape"}, {}},
+    {11, false, true, false, {}, {}},
+    {-1, false, true, false, {}, {}},
 };
 
 class MusicTest : public testing::Test {
@@ -59,6 +79,13 @@ protected:
     Engine::AudioClip Song(const char* name, float length) { return Engine::AudioClip{name, length, {}, {}}; }
     void RunSeconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 30.0f + 0.5f); ++i) rig.Frame();
+    }
+    // A battleground playlist started at one of its slots, every slot's gap drawn as gap s.
+    void StartPlaylist(int id, int gap, int slot = 0) {
+        Engine::Random::ScriptInts({gap, gap, gap, gap, gap, gap, gap, gap});
+        am.PrepareMusic(id);
+        am.currentSongIndex = slot;
+        am.StartMusic();
     }
     // Frames until pred holds (at most limit), -1 if it never does.
     template <class P>
@@ -81,12 +108,16 @@ TEST_F(MusicTest, PrepareFillsThePlaylistOfEachId) {
         EXPECT_EQ(am.GetActualMusicId(), c.id);
         EXPECT_EQ(GameState.musicShuffle, c.shuffle);
         EXPECT_EQ(GameState.musicRepeat, c.repeat);
-        ASSERT_EQ(am.playlistLength, c.length);
+        const int length = static_cast<int>(c.slots.size());
+        ASSERT_EQ(am.playlistLength, length);
         EXPECT_FALSE(am.musicActive);
         for (int i = 0; i < AudioManager::kSlots; ++i) {
             const PlaylistEntry& e = am.playlist[static_cast<std::size_t>(i)];
             SCOPED_TRACE(i);
-            EXPECT_EQ(e.clip != nullptr, i < c.length);
+            ASSERT_EQ(e.clip != nullptr, i < length);
+            if (e.clip) {
+                EXPECT_EQ(e.clip->name, std::string("music.") + c.slots[static_cast<std::size_t>(i)]);
+            }
             Mark want{i, 1, 0, 0};
             for (const Mark& m : c.marks)
                 if (m.slot == i) want = m;
@@ -99,11 +130,6 @@ TEST_F(MusicTest, PrepareFillsThePlaylistOfEachId) {
             } else {
                 EXPECT_EQ(e.pauseBefore, 0);
             }
-        }
-        if (c.length > 0) {
-            EXPECT_EQ(am.playlist[0].clip->name, std::string("music.") + c.first);
-            EXPECT_EQ(am.playlist[static_cast<std::size_t>(c.length - 1)].clip->name,
-                      std::string("music.") + c.last);
         }
         EXPECT_EQ(am.currentSongIndex, 0);
     }
@@ -191,12 +217,44 @@ TEST_F(MusicTest, StopReachesSilenceInFifteenOrSixteenFramesThenEnds) {
     EXPECT_FALSE(am.musicActive);
 }
 
+// The music fade-in (2 s) ramps during the first gap; a stop fades from wherever the volume
+// stands: from half volume, 0.5 s at full speed take half as many steps as from full.
+TEST_F(MusicTest, TheMusicFadeInRampsInTwoSecondsAndAStopFadesFromWhereItStands) {
+    const auto song = Song("song", 30);
+    am.nordicTitleMusicClip = &song;
+    StartPlaylist(2, 7);
+    RunSeconds(1);
+    EXPECT_FALSE(music.IsPlaying());  // still in the gap
+    EXPECT_NEAR(music.volume, 0.5f, 1e-4f);
+    am.StopMusic(0.5f);
+    const long silent = FramesUntil([&] { return music.volume == 0; });
+    EXPECT_TRUE(silent == 7 || silent == 8) << silent;
+    rig.Frame();
+    EXPECT_FALSE(am.musicActive);
+    RunSeconds(10);
+    EXPECT_TRUE(rig.Plays("Music").empty());
+}
+
+// A slot's own fade-in starts the song silent and ramps it over that slot's time (1 s),
+// counting from the frame the song starts.
+TEST_F(MusicTest, ASlotsOwnFadeInRampsOverItsTime) {
+    const auto murky = Song("murky", 30);
+    am.murkyDungeonLoopMusicClip = &murky;
+    StartPlaylist(3, 5, 7);
+    ASSERT_GT(FramesUntil([&] { return music.IsPlaying(); }), 0);
+    EXPECT_EQ(music.MainClip(), &murky);
+    EXPECT_EQ(am.SongFadeSelected, SongFade::songFadingIn);
+    EXPECT_NEAR(music.volume, 1.0f / 30, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(music.volume, 16.0f / 30, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(music.volume, 1);
+}
+
 TEST_F(MusicTest, PauseFreezesTheGapAndTheSong) {
     const auto song = Song("song", 20);
     am.nordicTitleMusicClip = &song;
-    Engine::Random::ScriptInts({5, 5, 5, 5, 5, 5, 5, 5});
-    am.PrepareMusic(2);
-    am.StartMusic();
+    StartPlaylist(2, 5);
     RunSeconds(2);
     const float gap = am.gapTimer;
     am.PauseAudio();

@@ -2,38 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "engine/Random.h"
 
 namespace {
 using namespace Varnholt;
 
-TEST(GameStateTest, NameLookupsOutsideTheirTables) {
+TEST(GameStateTest, NameLookupsAndOutsideTheirTables) {
     const struct {
         int language;
         const char* name;
-    } languages[] = {{0, "English"}, {1, "German"}, {11, "Chinese"}, {12, "English"}, {-1, "English"}};
+    } languages[] = {{0, "English"}, {1, "German"},   {2, "French"},   {3, "Spanish"}, {4, "Portuguese"},
+                     {5, "Italian"}, {6, "Russian"},  {7, "Czech"},    {8, "Polish"},  {9, "Japanese"},
+                     {10, "Korean"}, {11, "Chinese"}, {12, "English"}, {-1, "English"}};
     for (auto& c : languages) {
         GameState.language = c.language;
         EXPECT_EQ(GameState.GetLanguageName(), c.name) << c.language;
     }
-    EXPECT_EQ(GameStateRecord::GetBattlegroundName(0), "random");
-    EXPECT_EQ(GameStateRecord::GetBattlegroundName(6), "white");
-    EXPECT_EQ(GameStateRecord::GetBattlegroundName(-1), "error");
-    EXPECT_EQ(GameStateRecord::GetBattlegroundName(7), "error");
-    EXPECT_EQ(GameStateRecord::GetGridSizeName(4), "8x8");
-    EXPECT_EQ(GameStateRecord::GetGridSizeName(5), "error");
-    EXPECT_EQ(GameStateRecord::GetCardThemeName(8), "tools");
-    EXPECT_EQ(GameStateRecord::GetCardThemeName(9), "error");
+    const struct {
+        std::string_view (*name)(int);
+        std::vector<const char*> names;  // indexes 0 .. size-1; -1 and size give "error"
+    } tables[] = {
+        {GameStateRecord::GetBattlegroundName,
+         {"random", "brown", "green", "grey", "red", "violet", "white"}},
+        {GameStateRecord::GetGridSizeName, {"4x4", "5x5", "6x6", "7x7", "8x8"}},
+        {GameStateRecord::GetCardThemeName,
+         {"all", "weapons", "armor", "food", "fruit", "magic", "nature", "things", "tools"}},
+    };
+    for (const auto& t : tables) {
+        for (std::size_t i = 0; i < t.names.size(); ++i) EXPECT_EQ(t.name(static_cast<int>(i)), t.names[i]);
+        EXPECT_EQ(t.name(-1), "error");
+        EXPECT_EQ(t.name(static_cast<int>(t.names.size())), "error");
+    }
 }
 
+// Each availability flag governs its own theme and no other; 1 and 2 have none.
 TEST(GameStateTest, ThemeAvailability) {
-    GameState.foodThemeAvailable = false;
-    EXPECT_FALSE(GameState.IsCardThemeAvailable(0));
-    EXPECT_TRUE(GameState.IsCardThemeAvailable(1));
-    EXPECT_TRUE(GameState.IsCardThemeAvailable(2));
-    EXPECT_FALSE(GameState.IsCardThemeAvailable(3));
-    EXPECT_TRUE(GameState.IsCardThemeAvailable(4));
-    EXPECT_FALSE(GameState.IsCardThemeAvailable(9));
+    bool GameStateRecord::*const flags[] = {
+        &GameStateRecord::foodThemeAvailable,   &GameStateRecord::fruitThemeAvailable,
+        &GameStateRecord::magicThemeAvailable,  &GameStateRecord::natureThemeAvailable,
+        &GameStateRecord::thingsThemeAvailable, &GameStateRecord::toolsThemeAvailable,
+    };
+    for (int cleared = 3; cleared <= 8; ++cleared) {
+        GameState.Reset();
+        GameState.*flags[cleared - 3] = false;
+        EXPECT_FALSE(GameState.IsCardThemeAvailable(0));
+        for (int theme = 1; theme <= 8; ++theme)
+            EXPECT_EQ(GameState.IsCardThemeAvailable(theme), theme != cleared)
+                << "theme " << theme << " with theme " << cleared << " unavailable";
+        EXPECT_FALSE(GameState.IsCardThemeAvailable(9));
+    }
 }
 
 TEST(GameStateTest, PickRandomCardThemeDrawsOverTheAvailableThemes) {
@@ -42,7 +62,7 @@ TEST(GameStateTest, PickRandomCardThemeDrawsOverTheAvailableThemes) {
         int draw;
         int theme;
     } cases[] = {
-        {true, true, true, 0, 1},   {true, true, true, 7, 8},  {false, true, true, 2, 4},
+        {true, true, true, 0, 1},   {true, true, true, 7, 8},    {false, true, true, 2, 4},
         {false, false, true, 4, 7}, {false, false, false, 3, 6},
     };
     for (auto& c : cases) {

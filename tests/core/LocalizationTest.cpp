@@ -21,6 +21,7 @@ const char* const asset = R"(<?xml version="1.0" encoding="UTF-8"?>
     <text name="Key">upper</text>
     <text name="key">lower</text>
     <text name="marked">Fish &amp; <b>chips</b><![CDATA[ <now>]]></text>
+    <text name="deep">one <b>two <i>three</i></b> four</text>
   </English>
   <German>
     <text name="menu_button_back">Zurück</text>
@@ -69,7 +70,8 @@ TEST(LocalizationTest, SectionsAndLookUps) {
           {"Key", "upper"},
           {"key", "lower"},
           {"KEY", "ERROR"},
-          {"marked", "Fish & chips <now>"}}},
+          {"marked", "Fish & chips <now>"},
+          {"deep", "one two three four"}}},
         // Reloading drops every key of the language before.
         {"German", false, {{"menu_button_back", "Zurück"}, {"empty", "ERROR"}, {"Key", "ERROR"}}},
         {"english", false, {{"menu_button_back", "ERROR"}}},

@@ -143,6 +143,15 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataS"), defaultSettings);
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
          }},
+        {"integers at the 32-bit limits themselves are kept",
+         {{"DataCV", countersVersion1},
+          {"DataSV", settingsVersion1},
+          {"DataC", Counters(R"("soundsPlay":2147483647,"soundsRun":-2147483648)")}},
+         [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.finishedMatches, 2147483647);
+             EXPECT_EQ(SaveMan.spareCounter, -2147483647 - 1);
+             ExpectKept(p, before, {"DataC"});
+         }},
         {"stored arrays are padded with zeros or cut to the slots the game reads",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},
@@ -171,6 +180,20 @@ TEST(SaveManTest, StartUpScenarios) {
          {{"DataC", Counters(R"("soundsPlay":9)")},
           {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.finishedMatches, 9);
+             EXPECT_EQ(SaveMan.FPS, 45);
+             EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
+             EXPECT_EQ(Read(p, "DataSV"), settingsVersion1);
+             ExpectKept(p, before, {"DataC", "DataS"});
+         }},
+        {"a version record without its field is taken as version 1",
+         {{"DataCV", R"({"version":1})"},
+          {"DataSV", "{}"},
+          {"DataC", Counters(R"("soundsPlay":9)")},
+          {"DataS", Replace(defaultSettings, R"("FPS":30)", R"("FPS":45)")}},
+         [](const Engine::MemoryPreferences& p, const Snapshot& before) {
+             EXPECT_EQ(SaveMan.countersVersion, 1);
+             EXPECT_EQ(SaveMan.settingsVersion, 1);
              EXPECT_EQ(SaveMan.finishedMatches, 9);
              EXPECT_EQ(SaveMan.FPS, 45);
              EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
@@ -273,6 +296,41 @@ TEST(SaveManTest, VersionSaverWritesOnlyWhenTheVersionInMemoryIsNot1) {
     EXPECT_EQ(Read(prefs, "DataSV"), settingsVersion1);
     EXPECT_EQ(SaveMan.settingsVersion, 2);
     EXPECT_EQ(prefs.saves, 1);
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// The readers below the cipher, which the JSON fuzzer drives: the stored records are exactly
+// their texts, and a text they cannot read throws without changing a field (the damage
+// comes after a good field in each).
+TEST(SaveManTest, RecordTextsAreWhatTheCipherCarries) {
+    SaveMan.results6x6[2] = SoundDelay(4);
+    SaveMan.FPS = 45;
+    Engine::MemoryPreferences prefs;
+    ASSERT_TRUE(SaveMan.SaveCounters(prefs, false));
+    ASSERT_TRUE(SaveMan.SaveSettings(prefs, false));
+    EXPECT_EQ(Read(prefs, "DataC"), SaveMan.CountersText());
+    EXPECT_EQ(Read(prefs, "DataS"), SaveMan.SettingsText());
+
+    SaveMan.countersVersion = SaveMan.settingsVersion = 1;
+    const SaveManRecord before = SaveMan;
+    const struct {
+        void (SaveManRecord::*read)(const std::string&);
+        const char* text;
+    } damaged[] = {
+        {&SaveManRecord::ReadCountersText, R"({"audioTracks44":[{"delay":1,"value":9}],"soundsRun":"x"})"},
+        {&SaveManRecord::ReadSettingsText, R"({"soundEnabled":false,"settingsSaved":7})"},
+        {&SaveManRecord::ReadCountersVersionText, R"({"SCV":true})"},
+        {&SaveManRecord::ReadSettingsVersionText, "[1]"},
+    };
+    for (const auto& d : damaged) {
+        EXPECT_THROW((SaveMan.*d.read)(d.text), std::exception) << d.text;
+        EXPECT_TRUE(SaveMan == before) << d.text;
+    }
 }
 
 }  // namespace

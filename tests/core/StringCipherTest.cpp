@@ -170,6 +170,9 @@ TEST(StringCipherTest, Base64DecodeIsStrictAboutPadding) {
         {"", ""},           {"QQ==", "41"},     {"QUI=", "4142"},    {"QUJD", "414243"},
         {"QQ=", nullptr},   {"QQ", nullptr},    {"Q===", nullptr},   {"=QQ=", nullptr},
         {"QUJD ", nullptr}, {" QUJD", nullptr}, {"QU\nJD", nullptr}, {"QUJDQQ==QUJD", nullptr},
+        // Every character of the last group counts, padding or not.
+        {"QUJDQ=JD", nullptr}, {"QUJD=UJD", nullptr}, {"QUJDQU=D", nullptr}, {"QUJDQ*==", nullptr},
+        {"QUJDQUJ*", nullptr}, {"QUJD*QI=", nullptr},
     };
     for (const Case& c : cases) {
         if (c.hex)

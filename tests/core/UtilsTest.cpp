@@ -14,7 +14,9 @@ TEST(UtilsTest, CyclicAndClampedSteps) {
         int index, count, expected;
     } cyclic[] = {
         {Utils::NextCyclic, 4, 5, 0}, {Utils::NextCyclic, 1, 5, 2}, {Utils::NextCyclic, 0, 1, 0},
-        {Utils::PrevCyclic, 0, 3, 2}, {Utils::PrevCyclic, 2, 3, 1},
+        {Utils::NextCyclic, 0, 5, 1}, {Utils::NextCyclic, 3, 5, 4}, {Utils::PrevCyclic, 0, 3, 2},
+        {Utils::PrevCyclic, 2, 3, 1}, {Utils::PrevCyclic, 1, 5, 0}, {Utils::PrevCyclic, 4, 5, 3},
+        {Utils::PrevCyclic, 0, 5, 4}, {Utils::PrevCyclic, 0, 1, 0},
     };
     for (auto& c : cyclic) EXPECT_EQ(c.fn(c.index, c.count), c.expected) << c.index << "/" << c.count;
 
@@ -22,8 +24,8 @@ TEST(UtilsTest, CyclicAndClampedSteps) {
         int (*fn)(int, int, int);
         int value, expected;
     } clamped[] = {
-        {Utils::IncrementClamped, -2, 0}, {Utils::IncrementClamped, 10, 10}, {Utils::IncrementClamped, 4, 5},
-        {Utils::DecrementClamped, 12, 10}, {Utils::DecrementClamped, 0, 0},  {Utils::DecrementClamped, 4, 3},
+        {Utils::IncrementClamped, -2, 0},  {Utils::IncrementClamped, 10, 10}, {Utils::IncrementClamped, 4, 5},
+        {Utils::DecrementClamped, 12, 10}, {Utils::DecrementClamped, 0, 0},   {Utils::DecrementClamped, 4, 3},
     };
     for (auto& c : clamped) EXPECT_EQ(c.fn(c.value, 0, 10), c.expected) << c.value;
 }
@@ -40,10 +42,11 @@ TEST(UtilsTest, AngleToQuadrants) {
 }
 
 TEST(UtilsTest, RomanNumeralsAndSignedNumbers) {
+    const char* const numerals[] = {"I.",    "II.",    "III.", "IV.",  "V.",    "VI.",   "VII.",   "VIII.",
+                                    "IX.",   "X.",     "XI.",  "XII.", "XIII.", "XIV.",  "XV.",    "XVI.",
+                                    "XVII.", "XVIII.", "XIX.", "XX.",  "XXI.",  "XXII.", "XXIII.", "XXIV."};
+    for (int n = 1; n <= 24; ++n) EXPECT_EQ(Utils::RomanNumeral(n), numerals[n - 1]) << n;
     EXPECT_EQ(Utils::RomanNumeral(0), "");
-    EXPECT_EQ(Utils::RomanNumeral(1), "I.");
-    EXPECT_EQ(Utils::RomanNumeral(14), "XIV.");
-    EXPECT_EQ(Utils::RomanNumeral(24), "XXIV.");
     EXPECT_EQ(Utils::RomanNumeral(25), "");
     EXPECT_EQ(Utils::RomanNumeral(-3), "");
     EXPECT_EQ(Utils::SignedNumberText(3), "+3");
@@ -56,7 +59,7 @@ TEST(UtilsTest, FpsMeterRefreshesOnceASecondAndCarriesTheSurplus) {
     EXPECT_EQ(Utils::UpdateFps(), 0.0);  // 0.25 s
     Utils::UpdateFps();
     Utils::UpdateFps();
-    EXPECT_EQ(Utils::UpdateFps(), 0.0);           // exactly 1 s is not past the period yet
+    EXPECT_EQ(Utils::UpdateFps(), 0.0);         // exactly 1 s is not past the period yet
     EXPECT_DOUBLE_EQ(Utils::UpdateFps(), 4.0);  // 5 frames in 1.25 s
     EXPECT_DOUBLE_EQ(Utils::fpsElapsed, 0.25);
 }

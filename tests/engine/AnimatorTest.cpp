@@ -94,8 +94,14 @@ TEST_F(AnimatorFixture, EndEventFiresOnceInTheFrameTheClipEnds) {
 }
 
 TEST_F(AnimatorFixture, SpeedZeroHoldsClipEventsAndTransitions) {
+    anim->speed = 0;
     anim->SetTrigger("Go");
+    Frames(10);  // the trigger waits: a paused animator takes no transition
+    EXPECT_EQ(anim->CurrentStateName(), "Idle");
+    EXPECT_TRUE(anim->IsTriggerSet("Go"));
+    anim->speed = 1;
     Frames(5);
+    ASSERT_EQ(anim->CurrentStateName(), "Turn");
     const float t = anim->StateTime();
     anim->speed = 0;
     Frames(60);
@@ -116,6 +122,18 @@ TEST_F(AnimatorFixture, PlayFromNormalisedTime) {
     EXPECT_EQ(events, std::vector<std::string>{"Done"});
 }
 
+TEST_F(AnimatorFixture, SamplesBetweenKeysInProportionToTime) {
+    // Turn moves x from 0 to 10 over 0.5 s: off the middle, a reversed blend shows.
+    const struct {
+        float normalized;
+        float x;
+    } cases[] = {{0.0f, 0.0f}, {0.1f, 1.0f}, {0.3f, 3.0f}, {0.8f, 8.0f}, {1.0f, 10.0f}};
+    for (const auto& c : cases) {
+        anim->Play("Turn", 0, c.normalized);
+        EXPECT_NEAR(node->localPosition.x, c.x, 1e-4f) << c.normalized;
+    }
+}
+
 TEST_F(AnimatorFixture, SwitchedOffAndOnStartsInDefaultState) {
     anim->SetTrigger("Go");
     Frames(3);
@@ -129,17 +147,79 @@ TEST_F(AnimatorFixture, SwitchedOffAndOnStartsInDefaultState) {
 }
 
 TEST(AnimatorLoop, LoopingEventFiresOncePerLoopWithoutSkips) {
+    // 10 s of 1/30 s steps; the steps cross the loop's end at uneven points. A 0.3 s loop
+    // runs 33 1/3 times, so no row's count hangs on an event exactly at 10 s.
+    const struct {
+        float length;
+        float eventTime;
+        int events;
+    } cases[] = {
+        {0.1f, 0.1f, 100},   // at the end of a loop
+        {0.3f, 0.0f, 34},    // at its start: every loop, not only the first
+        {0.3f, 0.15f, 33},   // inside
+        {0.3f, 0.3f, 33},    // at the end
+        {0.25f, 0.1f, 40},   // inside, 7.5 steps per loop
+        {0.25f, 0.25f, 40},  // at the end
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> events;
+        auto ctl = std::make_shared<AnimatorController>();
+        ctl->states = {{"Loop", ClipBuilder("Loop", c.length, true).Event(c.eventTime, "Tick").Build()}};
+        Scene scene;
+        Node& n = scene.Root().AddChild("n");
+        n.AddComponent<EventLog>().out = &events;
+        n.AddComponent<Animator>(ctl);
+        scene.Start();
+        for (int i = 0; i < 300; ++i) scene.RunFrame(kStep, kStep);
+        EXPECT_EQ(static_cast<int>(events.size()), c.events)
+            << c.length << " s loop, event at " << c.eventTime;
+    }
+}
+
+TEST(AnimatorLoop, OvershootCarriesAcrossTheWrap) {
+    // A 0.25 s loop is 7.5 steps long: the eighth step ends 1/60 s into the next loop.
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->states = {{"Loop", ClipBuilder("Loop", 0.25f, true)
+                                .Key("", TrackProperty::Position, 0, Vec3{0, 0, 0})
+                                .Key("", TrackProperty::Position, 0.25f, Vec3{15, 0, 0})
+                                .Build()}};
+    Scene scene;
+    Node& n = scene.Root().AddChild("n");
+    auto& anim = n.AddComponent<Animator>(ctl);
+    scene.Start();
+    for (int i = 0; i < 8; ++i) scene.RunFrame(kStep, kStep);
+    EXPECT_NEAR(anim.StateTime(), 1.0f / 60, 1e-5f);
+    EXPECT_NEAR(n.localPosition.x, 1.0f, 1e-3f);
+}
+
+// Plays another state when it hears `on`, as a component reacting to a clip's event would.
+class Switcher : public Cloneable<Switcher> {
+public:
+    std::string on, to;
+    void OnAnimationEvent(std::string_view name) override {
+        if (name == on) GetComponent<Animator>()->Play(to);
+    }
+};
+
+TEST(AnimatorEvents, HandlerThatSwitchesStateEndsTheOldClipsEvents) {
     std::vector<std::string> events;
-    auto c = std::make_shared<AnimatorController>();
-    // 0.1 s loop with an event at its end: steps of 1/30 s cross the end at uneven points.
-    c->states = {{"Loop", ClipBuilder("Loop", 0.1f, true).Event(0.1f, "Tick").Build()}};
+    auto ctl = std::make_shared<AnimatorController>();
+    // Both of A's events fall in its first step; B's start event belongs to B's first step.
+    ctl->states = {{"A", ClipBuilder("A", 1.0f).Event(0.01f, "Jump").Event(0.02f, "Stale").Build()},
+                   {"B", ClipBuilder("B", 1.0f).Event(0.0f, "BStart").Build()}};
     Scene scene;
     Node& n = scene.Root().AddChild("n");
     n.AddComponent<EventLog>().out = &events;
-    n.AddComponent<Animator>(c);
+    auto& sw = n.AddComponent<Switcher>();
+    sw.on = "Jump";
+    sw.to = "B";
+    auto& anim = n.AddComponent<Animator>(ctl);
     scene.Start();
-    for (int i = 0; i < 300; ++i) scene.RunFrame(kStep, kStep);  // 10 s
-    EXPECT_NEAR(static_cast<int>(events.size()), 100, 1);
+    scene.RunFrame(kStep, kStep);
+    EXPECT_EQ(anim.CurrentStateName(), "B");
+    EXPECT_EQ(events, std::vector<std::string>{"Jump"});
+    scene.RunFrame(kStep, kStep);
+    EXPECT_EQ(events, (std::vector<std::string>{"Jump", "BStart"}));
 }
 
 TEST(ClipBuilderTest, RejectsBadClipsNamingTheClip) {

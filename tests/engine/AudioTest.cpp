@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -124,6 +126,38 @@ TEST_F(AudioSourceTest, NullClipPlaysNothingAndOneShotsAreCapped) {
     EXPECT_FALSE(src.IsPlaying());
     for (std::size_t i = 0; i < AudioSource::kMaxOneShots + 3; ++i) src.PlayOneShot(a);
     EXPECT_EQ(src.OneShotCount(), AudioSource::kMaxOneShots);
+}
+
+TEST_F(AudioSourceTest, OneShotBeyondTheCapDropsTheOldest) {
+    std::vector<AudioClip> clips;
+    for (std::size_t i = 0; i <= AudioSource::kMaxOneShots; ++i)
+        clips.push_back({std::to_string(i), 1.0f, {}, {}});
+    for (const AudioClip& c : clips) {
+        src.PlayOneShot(c);
+        Audio::Advance(0.01f);  // each one younger than the one before
+    }
+    std::vector<std::string> heard;
+    Audio::ForEachVoice([&](const Engine::VoiceView& v) { heard.push_back(v.clip->name); });
+    std::vector<std::string> expected;
+    for (std::size_t i = 1; i < clips.size(); ++i) expected.push_back(clips[i].name);
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(AudioSourceTest, StopClearsAPauseSoTheNextOneShotSounds) {
+    src.clip = &a;
+    src.Play();
+    src.Pause();
+    src.Stop();
+    EXPECT_FALSE(src.IsPaused());
+    src.PlayOneShot(b);
+    EXPECT_TRUE(src.IsSounding());
+    Audio::Advance(0.2f);
+    int voices = 0;
+    Audio::ForEachVoice([&](const Engine::VoiceView& v) {
+        ++voices;
+        EXPECT_NEAR(v.time, 0.2f, 1e-5f);
+    });
+    EXPECT_EQ(voices, 1);
 }
 
 TEST_F(AudioSourceTest, VoicesCarryGroupGainPanAndANewIdOnRestart) {

@@ -163,6 +163,8 @@ TEST(InputTest, KeyNamesRoundTrip) {
     }
     EXPECT_EQ(Input::KeyFromName("escape"), Key::Escape);
     EXPECT_EQ(Input::KeyFromName("leftArrow"), Key::LeftArrow);
+    EXPECT_EQ(Input::KeyFromName("numpad2"), Key::Numpad2);
+    EXPECT_EQ(Input::KeyFromName("pageDown"), Key::PageDown);
     EXPECT_EQ(Input::KeyFromName(""), Key::None);
     EXPECT_EQ(Input::KeyFromName("Escape"), Key::None);
 }

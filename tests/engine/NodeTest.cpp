@@ -61,6 +61,24 @@ TEST(NodeTest, WorldPositionThroughMirroredParent) {
     EXPECT_FLOAT_EQ(child.localPosition.x, 5.0f);
 }
 
+TEST(NodeTest, SetWorldPositionUnderRotatedScaledParent) {
+    Node root;
+    Node& parent = root.AddChild("turned");
+    parent.localPosition = {1, 2, 0};
+    parent.localEuler = {0, 0, 90};  // a quarter turn: local +x points along world +y
+    parent.localScale = {2, 2, 2};
+    Node& child = parent.AddChild("c");
+    child.SetWorldPosition({1, 4, 0});
+    EXPECT_NEAR(child.localPosition.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(child.localPosition.y, 0.0f, 1e-5f);
+    child.SetWorldPosition({-3, 2, 0});  // two units left of the parent: local +y, halved
+    EXPECT_NEAR(child.localPosition.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(child.localPosition.y, 2.0f, 1e-5f);
+    const Vec3 w = child.WorldPosition();
+    EXPECT_NEAR(w.x, -3.0f, 1e-5f);
+    EXPECT_NEAR(w.y, 2.0f, 1e-5f);
+}
+
 TEST(NodeTest, HooksFollowActiveInHierarchyOnceLive) {
     Scene scene;
     Node& a = scene.Root().AddChild("a");
@@ -82,6 +100,39 @@ TEST(NodeTest, HooksFollowActiveInHierarchyOnceLive) {
     b.SetParent(scene.Root());  // a move within the live tree is not a re-enable
     EXPECT_EQ(h.enables, 2);
     EXPECT_EQ(h.awakes, 1);
+}
+
+TEST(NodeTest, GrandchildFollowsItsGrandparent) {
+    Scene scene;
+    Node& a = scene.Root().AddChild("a");
+    Node& c = a.AddChild("b").AddChild("c");
+    auto& h = c.AddComponent<Holder>();
+    scene.Start();
+    a.SetActive(false);
+    EXPECT_FALSE(c.ActiveInHierarchy());
+    EXPECT_TRUE(c.ActiveSelf());
+    EXPECT_EQ(h.disables, 1);
+    a.SetActive(true);
+    EXPECT_TRUE(c.ActiveInHierarchy());
+    EXPECT_EQ(h.enables, 2);
+    EXPECT_EQ(h.awakes, 1);
+}
+
+TEST(NodeTest, InactiveTemplateClonesInactive) {
+    Scene scene;
+    scene.Start();
+    Node templ("Card");
+    templ.AddComponent<Holder>();
+    templ.AddChild("face").AddComponent<Holder>();
+    templ.SetActive(false);
+    Node& clone = Node::Instantiate(templ, scene.Root());
+    EXPECT_FALSE(clone.ActiveSelf());
+    EXPECT_FALSE(clone.ActiveInHierarchy());
+    EXPECT_FALSE(clone.Find("face")->ActiveInHierarchy());
+    EXPECT_EQ(clone.GetComponent<Holder>()->enables, 0);  // no hook until switched on
+    EXPECT_EQ(clone.Find("face")->GetComponent<Holder>()->awakes, 0);
+    clone.SetActive(true);
+    EXPECT_EQ(clone.Find("face")->GetComponent<Holder>()->enables, 1);
 }
 
 TEST(NodeTest, SiblingOrderAndDeferredDestroy) {
@@ -138,6 +189,30 @@ TEST_F(PoolFixture, EmptyEntryEndsTheScanAndStays) {
     pool.Get(templ, make);  // stops at the empty entry and appends
     EXPECT_EQ(pool.Size(templ), 4u);
     EXPECT_EQ((*pool.List(templ))[1], nullptr);
+}
+
+TEST_F(PoolFixture, FreeMeansSwitchedOffByItsOwnFlag) {
+    pool.Fill(templ, 2, make);
+    Node& inUse = *(*pool.List(templ))[0];
+    Node* free = (*pool.List(templ))[1];
+    inUse.SetActive(true);
+    parent->SetActive(false);  // a hidden pool parent hides its objects; they stay in use
+    EXPECT_EQ(&pool.Get(templ, make), free);
+    free->SetActive(true);
+    Node& made = pool.Get(templ, make);
+    EXPECT_NE(&made, &inUse);
+    EXPECT_EQ(pool.Size(templ), 3u);
+}
+
+TEST_F(PoolFixture, EmptyEntryHidesTheFreeObjectsBeyondIt) {
+    pool.Fill(templ, 2, make);
+    pool.Trim(templ, 1);        // [kept, empty]
+    pool.Fill(templ, 1, make);  // [kept, empty, free]
+    (*pool.List(templ))[0]->SetActive(true);
+    Node* beyond = (*pool.List(templ))[2];
+    Node& got = pool.Get(templ, make);
+    EXPECT_NE(&got, beyond);  // the scan stopped at the empty entry
+    EXPECT_EQ(pool.Size(templ), 4u);
 }
 
 TEST(PointQueryTest, TopmostActiveHitBoxWins) {

@@ -99,6 +99,24 @@ TEST_F(PrefsFile, DamagedFileIsMovedAsideAndDefaultsUsed) {
     }
 }
 
+TEST_F(PrefsFile, SavingIntoAFolderNotYetMadeCreatesIt) {
+    const fs::path nested = dir / "fresh" / "varnholt" / "prefs.json";
+    FilePreferences p(nested);
+    p.SetString("DataS", "x");
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(FilePreferences(nested).GetString("DataS"), "x");
+}
+
+TEST_F(PrefsFile, SecondDamagedFileGoesBesideTheFirst) {
+    Write("{first");
+    { FilePreferences p(file); }
+    Write("{second");
+    { FilePreferences p(file); }
+    EXPECT_EQ(Read(dir / "prefs.json.damaged-1"), "{first");
+    EXPECT_EQ(Read(dir / "prefs.json.damaged-2"), "{second");
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(PrefsFile, NonStringValuesAreSkippedOthersKept) {
     Write(R"({"a": "1", "b": 2, "c": "3"})");
     FilePreferences p(file);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Scheduler.h"
@@ -28,6 +29,26 @@ TEST(RandomTest, FloatRangeIsClosed) {
         const float v = Random::Range(0.0f, 0.1666f);
         ASSERT_GE(v, 0.0f);
         ASSERT_LE(v, 0.1666f);
+    }
+}
+
+TEST(RandomTest, FloatRangeAwayFromZero) {
+    const struct {
+        float min, max;
+    } cases[] = {{2.0f, 3.0f}, {-1.5f, -0.5f}, {-4.0f, 4.0f}};
+    for (const auto& c : cases) {
+        float lo = c.max, hi = c.min;
+        for (int i = 0; i < 2000; ++i) {
+            const float v = Random::Range(c.min, c.max);
+            ASSERT_GE(v, c.min) << c.min << ".." << c.max;
+            ASSERT_LE(v, c.max) << c.min << ".." << c.max;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        // Spread over the whole range, not squeezed towards one end.
+        const float tenth = (c.max - c.min) / 10;
+        EXPECT_LT(lo, c.min + tenth) << c.min << ".." << c.max;
+        EXPECT_GT(hi, c.max - tenth) << c.min << ".." << c.max;
     }
 }
 

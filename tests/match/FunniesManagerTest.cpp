@@ -79,6 +79,75 @@ TEST_F(FunniesManagerTest, LaunchTakesKindSizeDirectionAndRowFromTheDraws) {
     }
 }
 
+TEST_F(FunniesManagerTest, EveryBattlegroundsFourCritters) {
+    const struct {
+        int battleground;
+        const char* byDraw[4];
+    } table[] = {
+        {1, {"FunBeetle", "FunBumblebee", "FunLadyBird", "FunMosquito"}},
+        {2, {"FunCrane", "FunMoth", "FunGlowWorm", "FunRobber"}},
+        {3, {"FunBumblebee", "FunLadyBird", "FunWasp", "FunGadfly"}},
+        {4, {"FunCrane", "FunGlowWorm", "FunMoth", "FunMosquito"}},
+    };
+    for (const auto& row : table) {
+        GameState.battleground = row.battleground;
+        for (int draw = 0; draw < 4; ++draw) {
+            fm.ResetPool();
+            Engine::Random::ScriptInts({draw, 3, 0});
+            Engine::Random::ScriptFloats({0.9f});
+            fm.InsertFunny();
+            ASSERT_NE(fm.newFunny, nullptr) << row.battleground << "/" << draw;
+            EXPECT_EQ(fm.newFunny->Name(), row.byDraw[draw])
+                << "battleground " << row.battleground << " draw " << draw;
+        }
+    }
+}
+
+// The launch pose: the x angle the critter had, turned half round about the vertical axis
+// when it flies left, and the x angle again in place of its own z angle.
+TEST_F(FunniesManagerTest, LaunchPoseKeepsTheTiltAndFacesTheFlight) {
+    const struct {
+        float direction;
+        Engine::Vec3 pose;
+    } cases[] = {{0.9f, {10, 0, 10}}, {0.1f, {10, 180, 10}}};
+    for (const auto& c : cases) {
+        fm.ResetPool();
+        Engine::Node& critter = *fm.GetPooledFunny(*fm.funBeetlePrefab);
+        critter.localEuler = {10, 30, 25};
+        Engine::Random::ScriptInts({3, 0});
+        Engine::Random::ScriptFloats({c.direction});
+        fm.LaunchFunny(critter);
+        EXPECT_EQ(critter.localEuler, c.pose) << c.direction;
+    }
+}
+
+// Arming: 3 s plus a draw of 0..3 when a match is prepared or the play field first slides
+// in; the draw alone after a flight.
+TEST_F(FunniesManagerTest, ArmingDelays) {
+    using Arm = void (*)(FunniesManager&);
+    const Arm restart = [](FunniesManager& m) { m.RestartFunnies(); };
+    const Arm start = [](FunniesManager& m) { m.StartFunnies(); };
+    const Arm next = [](FunniesManager& m) { m.NextFunny(); };
+    const struct {
+        const char* routine;
+        Arm arm;
+        int draw;
+        float delay;
+    } cases[] = {
+        {"restart", restart, 0, 3}, {"restart", restart, 3, 6}, {"start", start, 0, 3},
+        {"start", start, 3, 6},     {"next", next, 0, 0},       {"next", next, 3, 3},
+    };
+    for (const auto& c : cases) {
+        fm.spawnDelay = -1;
+        fm.spawnTimer = 1;
+        Engine::Random::ScriptInts({c.draw});
+        c.arm(fm);
+        EXPECT_EQ(fm.spawnDelay, c.delay) << c.routine << " with draw " << c.draw;
+        EXPECT_EQ(fm.spawnTimer, 0) << c.routine;
+        EXPECT_TRUE(fm.generateFunny) << c.routine;
+    }
+}
+
 TEST_F(FunniesManagerTest, SmallCrittersFlyLowRowsAndLargeOnesTheMiddleRows) {
     Engine::Random::Seed(7);
     for (int i = 0; i < 200; ++i) {

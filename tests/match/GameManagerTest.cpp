@@ -99,7 +99,6 @@ TEST_F(GameManagerTest, FocusTable) {
 }
 
 TEST_F(GameManagerTest, ScreenOrientationTable) {
-    using Layout = GameConstants::PlayersLayout;
     Engine::Node leftParent("left"), rightParent("right");
     PlayersManager players;
     players.playerLeftCharacterParrent = &leftParent;
@@ -109,11 +108,11 @@ TEST_F(GameManagerTest, ScreenOrientationTable) {
     const struct {
         int orientation;
         float standX, entryX, y;
-        Engine::Vec3 rightParentPosition, parentScale;
+        Engine::Vec3 parentPosition, parentScale;  // both parents alike
     } cases[] = {
-        {0, 4.5f, 5.5f, -3, Layout::landscapeParentPosition, Layout::landscapeParentScale},
-        {2, 4.5f, 5.5f, -3, Layout::landscapeParentPosition, Layout::landscapeParentScale},
-        {1, 1, 2, -3, Layout::portraitRightParentPosition, Layout::portraitParentScale},
+        {0, 4.5f, 5.5f, -3, {0, 0, 0}, {1, 1, 1}},
+        {2, 4.5f, 5.5f, -3, {0, 0, 0}, {1, 1, 1}},
+        {1, 1, 2, -3, {0, -2, 0}, {0.4f, 0.4f, 0.4f}},
         {3, 7, 8, 9, untouched, untouched},  // not an orientation: nothing changes
         {-1, 7, 8, 9, untouched, untouched},
     };
@@ -121,14 +120,16 @@ TEST_F(GameManagerTest, ScreenOrientationTable) {
         GameState.characterStandX = 7;
         GameState.characterEntryX = 8;
         GameState.characterY = 9;
-        rightParent.localPosition = untouched;
-        leftParent.localScale = untouched;
+        for (Engine::Node* parent : {&leftParent, &rightParent})
+            parent->localPosition = parent->localScale = untouched;
         game.SetScreenOrientation(c.orientation, false);
         EXPECT_EQ(GameState.characterStandX, c.standX) << c.orientation;
         EXPECT_EQ(GameState.characterEntryX, c.entryX) << c.orientation;
         EXPECT_EQ(GameState.characterY, c.y) << c.orientation;
-        EXPECT_EQ(rightParent.localPosition, c.rightParentPosition) << c.orientation;
-        EXPECT_EQ(leftParent.localScale, c.parentScale) << c.orientation;
+        for (Engine::Node* parent : {&leftParent, &rightParent}) {
+            EXPECT_EQ(parent->localPosition, c.parentPosition) << c.orientation << " " << parent->Name();
+            EXPECT_EQ(parent->localScale, c.parentScale) << c.orientation << " " << parent->Name();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -156,16 +157,31 @@ TEST_F(CardTurn, PreviewShowsEveryFaceAndRaisesNoEvent) {
     EXPECT_EQ(f.level->backsideAnimEvents, 0);
 }
 
+// Both preview states start at a random point of their first sixth (0.1666), so the cards
+// do not flip in step.
 TEST_F(CardTurn, PreviewStartsWithinTheFirstSixth) {
+    const struct {
+        void (PlayCard::*preview)();
+        std::string_view state;
+    } cases[] = {{&PlayCard::TurnCardInsidePreview, PlayCard::stateInsidePreview},
+                 {&PlayCard::TurnCardBacksidePreview, PlayCard::stateBacksidePreview}};
     PlayCard& card = f.CardById(0);
-    Engine::Random::ScriptFloats({0.1f});
-    card.TurnCardInsidePreview();
-    EXPECT_EQ(card.myAnimator->CurrentStateName(), PlayCard::stateInsidePreview);
-    EXPECT_NEAR(card.myAnimator->NormalizedTime(), 0.1f, 1e-5f);
-    for (int i = 0; i < 200; ++i) {
-        card.TurnCardBacksidePreview();
-        EXPECT_GE(card.myAnimator->NormalizedTime(), 0.0f);
-        EXPECT_LE(card.myAnimator->NormalizedTime(), PlayCard::previewStartSpread + 1e-6f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        Engine::Random::ScriptFloats({0.1666f});  // the top of the draw's range
+        (card.*c.preview)();
+        EXPECT_EQ(card.myAnimator->CurrentStateName(), c.state);
+        EXPECT_NEAR(card.myAnimator->NormalizedTime(), 0.1666f, 1e-5f);
+        float lowest = 1, highest = 0;
+        for (int i = 0; i < 200; ++i) {
+            (card.*c.preview)();
+            lowest = std::min(lowest, card.myAnimator->NormalizedTime());
+            highest = std::max(highest, card.myAnimator->NormalizedTime());
+        }
+        EXPECT_GE(lowest, 0.0f);
+        EXPECT_LT(lowest, 0.02f);
+        EXPECT_GT(highest, 0.15f);
+        EXPECT_LE(highest, 0.1666f + 1e-6f);
     }
 }
 

@@ -160,9 +160,10 @@ TEST(FighterControllerTest, ClipsCarryTheirEventsAndFitTheFightTimer) {
         EXPECT_LT(eventTime("Attack", "WeaponUseStart"), eventTime("Attack", "WeaponUseFinish"));
         EXPECT_EQ(eventsOf("Defend"), (std::vector<std::string>{"DefendFinish"}));
         EXPECT_EQ(eventsOf("Take Damage"), (std::vector<std::string>{"TakeDamage"}));
-        EXPECT_EQ(eventsOf("StandUp"), (std::vector<std::string>{"StandUp"}));
-        EXPECT_EQ(eventTime("Death", "Defeated"), clipOf("Death")->Length());
-        EXPECT_EQ(eventsOf("Win"), (std::vector<std::string>{"Winner"}));
+        // The routines that start these three play their sounds; an event would double them.
+        EXPECT_TRUE(eventsOf("StandUp").empty());
+        EXPECT_TRUE(eventsOf("Death").empty());
+        EXPECT_TRUE(eventsOf("Win").empty());
         for (const char* fight : {"Attack", "Defend", "Take Damage"})
             EXPECT_LE(clipOf(fight)->Length(), 0.8f) << fight;
     }

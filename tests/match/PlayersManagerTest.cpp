@@ -235,13 +235,31 @@ TEST_F(PlayersManagerTest, ReadySoundsPlayOncePerRoundAndTheHitSoundsOnTheTarget
     pm.PreparePlayers(false);
     Engine::Node* knight = pm.playerLeftCharacterGO;
     Engine::Node* skeleton = pm.playerRightCharacterGO;
-    pm.LeftPlayerPrepareDefend();
-    pm.LeftPlayerPrepareDefend();
-    EXPECT_EQ(SoundsOn(knight), (std::vector<std::string>{"fighter.readyDefendKnight"}));
-    pm.ResetShieldedAndAttackReadyState();
-    pm.LeftPlayerPrepareDefend();
-    EXPECT_EQ(SoundsOn(knight).size(), 2u);
+    using Prepare = void (*)(PlayersManager&);
+    const struct {
+        Prepare prepare;
+        Engine::Node* fighter;
+        const char* sound;  // its clip name's start
+    } ready[] = {
+        {[](PlayersManager& p) { p.LeftPlayerPrepareDefend(); }, knight, "fighter.readyDefendKnight"},
+        {[](PlayersManager& p) { p.RightPlayerPrepareDefend(); }, skeleton, "fighter.readyDefendSkeleton"},
+        {[](PlayersManager& p) { p.LeftPlayerPrepareAttack(); }, knight, "fighter.readyAttackKnight"},
+        {[](PlayersManager& p) { p.RightPlayerPrepareAttack(); }, skeleton, "fighter.readyAttackSkeleton"},
+    };
+    for (const auto& r : ready) {
+        SCOPED_TRACE(r.sound);
+        rig.audio.device.calls.clear();
+        r.prepare(pm);
+        r.prepare(pm);
+        ASSERT_EQ(SoundsOn(r.fighter).size(), 1u);
+        EXPECT_EQ(SoundsOn(r.fighter)[0].rfind(r.sound, 0), 0u) << SoundsOn(r.fighter)[0];
+        pm.ResetShieldedAndAttackReadyState();
+        r.prepare(pm);
+        EXPECT_EQ(SoundsOn(r.fighter).size(), 2u);
+        pm.ResetShieldedAndAttackReadyState();
+    }
 
+    pm.LeftPlayerPrepareDefend();  // the knight holds up its shield
     rig.audio.device.calls.clear();
     Engine::Random::ScriptInts({1});
     pm.DealAttackToOtherCharacter(true);  // on the unshielded skeleton
@@ -256,6 +274,57 @@ TEST_F(PlayersManagerTest, ReadySoundsPlayOncePerRoundAndTheHitSoundsOnTheTarget
     EXPECT_TRUE(Right().defeated);
     EXPECT_EQ(SoundsOn(skeleton), (std::vector<std::string>{"fighter.defeatedSkeleton"}));
     EXPECT_EQ(SoundsOn(knight), (std::vector<std::string>{"fighter.winsKnight"}));
+}
+
+// A swing's hit, raised by the attack clip's event, sounds on the other fighter: the shield
+// when it holds one up, the armour otherwise; the attacker only whooshes.
+TEST_F(PlayersManagerTest, AWeaponHitLandsOnTheOtherFighter) {
+    const struct {
+        bool leftAttacks;
+        bool targetShielded;
+        const char* targetSound;
+    } cases[] = {
+        {true, false, "fighter.armorSkeleton"},
+        {true, true, "fighter.shieldedSkeleton"},
+        {false, false, "fighter.armorKnight"},
+        {false, true, "fighter.shieldedKnight"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.targetSound);
+        SaveMan.gameRulesPlayerPosition = 0;
+        SaveMan.gameRulesPlayerSkin = Skin::knight;
+        pm.PreparePlayers(false);
+        rig.Frames(40);  // both stand
+        Engine::Node* attacker = c.leftAttacks ? pm.playerLeftCharacterGO : pm.playerRightCharacterGO;
+        Engine::Node* target = c.leftAttacks ? pm.playerRightCharacterGO : pm.playerLeftCharacterGO;
+        (c.leftAttacks ? Right() : Left()).shielded = c.targetShielded;
+        rig.audio.device.calls.clear();
+        c.leftAttacks ? pm.LeftPlayerAttack() : pm.RightPlayerAttack();
+        rig.Frames(30);
+        const auto heard = SoundsOn(target);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].rfind(c.targetSound, 0), 0u) << heard[0];
+        for (const auto& a : SoundsOn(attacker)) EXPECT_EQ(a.rfind("fighter.whoosh", 0), 0u) << a;
+    }
+}
+
+// The end of a match sounds once per fighter, and so does the stand-up of the next.
+TEST_F(PlayersManagerTest, VictoryDefeatAndStandUpSoundOnce) {
+    SaveMan.gameRulesPlayerPosition = 0;
+    SaveMan.gameRulesPlayerSkin = Skin::knight;
+    pm.PreparePlayers(false);
+    rig.Frames(40);
+    rig.audio.device.calls.clear();
+    pm.LeftPlayerDefeat();
+    pm.RightPlayerWin();
+    rig.Frames(60);
+    EXPECT_EQ(SoundsOn(pm.playerLeftCharacterGO), (std::vector<std::string>{"fighter.defeatedKnight"}));
+    EXPECT_EQ(SoundsOn(pm.playerRightCharacterGO), (std::vector<std::string>{"fighter.winsSkeleton"}));
+    rig.audio.device.calls.clear();
+    pm.StandUpPlayers();
+    rig.Frames(40);
+    EXPECT_EQ(SoundsOn(pm.playerLeftCharacterGO), (std::vector<std::string>{"fighter.standUpKnight"}));
+    EXPECT_TRUE(SoundsOn(pm.playerRightCharacterGO).empty());
 }
 
 TEST_F(PlayersManagerTest, PooledFighterStartsTheNextMatchStanding) {
@@ -316,13 +385,21 @@ TEST_F(PlayersManagerTest, BannersHideBySideAndLayoutMovesTheParents) {
     GameState.characterY = -3;
     pm.SetPlayersParrentPosition(false);
     pm.SetPlayersParrentScale(false);
-    using L = GameConstants::PlayersLayout;
-    EXPECT_EQ(pm.playerLeftCharacterParrent->localPosition, L::portraitLeftParentPosition);
-    EXPECT_EQ(pm.playerRightCharacterParrent->localScale, L::portraitParentScale);
+    EXPECT_EQ(pm.playerLeftCharacterParrent->localPosition, (Engine::Vec3{0, -2, 0}));
+    EXPECT_EQ(pm.playerRightCharacterParrent->localPosition, (Engine::Vec3{0, -2, 0}));
+    EXPECT_EQ(pm.playerLeftCharacterParrent->localScale, (Engine::Vec3{0.4f, 0.4f, 0.4f}));
+    EXPECT_EQ(pm.playerRightCharacterParrent->localScale, (Engine::Vec3{0.4f, 0.4f, 0.4f}));
+    EXPECT_EQ(pm.playerLeftCharacterGO->localPosition, (Engine::Vec3{-1, -3, 0}));
     EXPECT_EQ(pm.playerRightCharacterGO->localPosition, (Engine::Vec3{1, -3, 0}));
+    GameState.characterStandX = 4.5f;
     pm.SetPlayersParrentPosition(true);
     pm.SetPlayersParrentScale(true);
-    EXPECT_EQ(pm.playerLeftCharacterParrent->localScale, L::landscapeParentScale);
+    EXPECT_EQ(pm.playerLeftCharacterParrent->localPosition, (Engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(pm.playerRightCharacterParrent->localPosition, (Engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(pm.playerLeftCharacterParrent->localScale, (Engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(pm.playerRightCharacterParrent->localScale, (Engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(pm.playerLeftCharacterGO->localPosition, (Engine::Vec3{-4.5f, -3, 0}));
+    EXPECT_EQ(pm.playerRightCharacterGO->localPosition, (Engine::Vec3{4.5f, -3, 0}));
 }
 
 TEST_F(PlayersManagerTest, MissingPiecesAreSkipped) {

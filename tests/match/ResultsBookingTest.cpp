@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,26 @@ TEST_F(ResultsBookingTest, SixthBattlegroundsFirstWinUnlocksAllBattlefields) {
     GameState.battleground = 0;
     ResultsBooking::BookWin(quests, 60);
     EXPECT_EQ(gpgs.log.Entries().back(), unlock + "DA");
+}
+
+// A stored count already at the top of the int range stays there instead of wrapping.
+TEST_F(ResultsBookingTest, CountsAtTheTopOfTheIntRangeStayThere) {
+    constexpr int top = std::numeric_limits<int>::max();
+    SaveMan.results8x8[2] = SoundDelay(top);
+    SaveMan.resultsBattleground1[3] = SoundDelay(top);
+    SaveMan.achievementsCounts[1] = top;
+    SaveMan.gameRulesAIDifficulty = 2;
+    SaveMan.gameRulesPlayerLives = 0;
+    GameState.gameMode = battle;
+    GameState.gridSize = g8x8;
+    GameState.battleground = 0;
+    ResultsBooking::BookWin(quests, 600);  // also the fewest-lives quest count
+    EXPECT_EQ(SaveMan.results8x8[2].GetValue(), top);
+    EXPECT_EQ(SaveMan.achievementsCounts[1], top);
+    EXPECT_EQ(SaveMan.resultsBattleground1[2].GetValue(), 1);
+    ResultsBooking::BookDefeat(quests);
+    EXPECT_EQ(SaveMan.resultsBattleground1[3].GetValue(), top);
+    EXPECT_EQ(SaveMan.results8x8[3].GetValue(), 1);
 }
 
 TEST_F(ResultsBookingTest, RepeatedWinsKeepCountingUnderFreshKeys) {

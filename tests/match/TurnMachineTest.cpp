@@ -22,27 +22,35 @@ struct TurnCase {
     std::vector<std::pair<int, int>> picks;  // on 4x4, cards 2k and 2k+1 are a pair
     std::vector<bool> leftTurnAfter;
     std::vector<int> roundAfter;
+    std::vector<int> fightsAfter;  // battle rounds fought so far
+    std::vector<int> staleAfter;   // misses in a row since the last pair
 };
 
 const TurnCase kTurnCases[] = {
-    {"classic: a pair keeps the turn, a miss passes it",
+    {"classic: a pair keeps the turn, a miss passes it, nobody fights",
      0,
      false,
      {{0, 1}, {2, 4}, {3, 5}, {2, 3}},
      {true, false, true, true},
-     {1, 1, 2, 2}},
+     {1, 1, 2, 2},
+     {0, 0, 0, 0},
+     {0, 1, 2, 0}},
     {"relax never passes, rounds still grow every second miss",
      0,
      true,
      {{2, 4}, {2, 4}, {0, 1}, {3, 5}},
      {true, true, true, true},
-     {1, 2, 2, 2}},
-    {"battle: the round's fight comes before the hand-over",
+     {1, 2, 2, 2},
+     {0, 0, 0, 0},
+     {1, 2, 0, 1}},
+    {"battle: a round fights once both sides have missed, before the hand-over",
      1,
      false,
-     {{2, 4}, {3, 5}, {0, 1}, {6, 8}},
-     {false, true, true, false},
-     {1, 2, 2, 2}},
+     {{2, 4}, {3, 5}, {0, 1}, {6, 8}, {7, 9}},
+     {false, true, true, false, true},
+     {1, 2, 2, 2, 3},
+     {0, 1, 1, 1, 2},
+     {1, 2, 0, 1, 2}},
 };
 
 TEST_F(MatchFixture, TurnPassingAndRounds) {
@@ -51,14 +59,28 @@ TEST_F(MatchFixture, TurnPassingAndRounds) {
         GameState.relaxMode = c.relax;
         Prepare(0, c.mode);
         level->BeginGame();
+        const int fightsBefore = gui.log.Count("ResetTopHUDBG");  // once per fight's end
         for (std::size_t i = 0; i < c.picks.size(); ++i) {
             ASSERT_TRUE(Pick(c.picks[i].first, c.picks[i].second)) << "pick " << i;
             EXPECT_EQ(GameState.leftTurn, c.leftTurnAfter[i]) << "pick " << i;
             EXPECT_EQ(GameState.rightTurn, !c.leftTurnAfter[i]) << "pick " << i;
             EXPECT_EQ(GameState.roundNumber, c.roundAfter[i]) << "pick " << i;
+            EXPECT_EQ(gui.log.Count("ResetTopHUDBG") - fightsBefore, c.fightsAfter[i]) << "pick " << i;
+            EXPECT_EQ(level->staleTurns, c.staleAfter[i]) << "pick " << i;
         }
         EXPECT_EQ(GameState.movesCount, static_cast<int>(c.picks.size()));
     }
+}
+
+// A miss after the face-down count moved on since it was last noted starts a new stale run.
+TEST_F(MatchFixture, AMissAtANewFaceDownCountStartsTheStaleRunAtOne) {
+    Prepare(0, 0);
+    level->BeginGame();
+    level->lastFaceDownCount = 5;
+    level->staleTurns = 4;
+    ASSERT_TRUE(Pick(2, 4));
+    EXPECT_EQ(level->staleTurns, 1);
+    EXPECT_EQ(level->lastFaceDownCount, 16);
 }
 
 TEST_F(MatchFixture, EveryTurnedCardIsRememberedAndFoundPairsForgotten) {
@@ -71,6 +93,58 @@ TEST_F(MatchFixture, EveryTurnedCardIsRememberedAndFoundPairsForgotten) {
     EXPECT_EQ(level->aiMemory[2], -1);
     EXPECT_EQ(level->aiMemory[3], -1);
     EXPECT_EQ(level->aiMemory[4], level->cardPairIds[4]);
+}
+
+int Remembered(const std::vector<int>& memory) {
+    return static_cast<int>(std::count_if(memory.begin(), memory.end(), [](int m) { return m != -1; }));
+}
+
+// The easy AI keeps at most 4 cards: after each completed pick, never after a first card,
+// one remembered card goes, unless two players play and no AI needs the memory.
+struct ForgetCase {
+    const char* name;
+    bool twoPlayers;
+    std::pair<int, int> pick;
+    int afterFirstCard, afterPick;
+};
+
+TEST_F(MatchFixture, TheAIForgetsAfterEveryCompletedPickUnlessTwoPlayersPlay) {
+    const ForgetCase cases[] = {
+        {"a miss: both cards remembered, one card forgotten", false, {0, 2}, 7, 7},
+        {"a pair: both cards dropped, one card forgotten", false, {0, 1}, 7, 5},
+        {"two players, a miss: nothing forgotten", true, {0, 2}, 7, 8},
+        {"two players, a pair: only the pair dropped", true, {0, 1}, 7, 6},
+    };
+    for (const ForgetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState.twoPlayerMode = c.twoPlayers;
+        Prepare(0, 0);
+        GameState.aiDifficulty = 0;
+        for (int id = 8; id < 14; ++id) level->aiMemory[id] = level->cardPairIds[id];
+        level->BeginGame();
+        ASSERT_TRUE(WaitForPick());
+        level->SelectPlayCard(c.pick.first);
+        EXPECT_EQ(Remembered(level->aiMemory), c.afterFirstCard);
+        level->SelectPlayCard(c.pick.second);
+        EXPECT_EQ(Remembered(level->aiMemory), c.afterPick);
+        ASSERT_TRUE(WaitForPick());
+        GameState.aiDifficulty = 2;
+    }
+}
+
+// The preview's end seeds the memory, one draw per card in id order against the hard
+// 3 s threshold (0.35); nothing is remembered while the cards still show.
+TEST_F(MatchFixture, ThePreviewsEndSeedsTheAIMemory) {
+    GameState.previewTime = 2;
+    Prepare(0, 0);
+    level->BeginGameWithPreview();  // the cards draw their animations' starts here
+    Engine::Random::ScriptFloats({0.9f, 0.1f, 0.36f, 0.34f, 0.9f, 0.1f, 0.36f, 0.34f, 0.9f, 0.1f, 0.36f,
+                                  0.34f, 0.9f, 0.1f, 0.36f, 0.34f});
+    Frame();
+    EXPECT_EQ(Remembered(level->aiMemory), 0);
+    ASSERT_TRUE(RunUntil([&] { return !level->previewTimer.active; }));
+    for (int id = 0; id < 16; ++id)
+        EXPECT_EQ(level->aiMemory[id], id % 2 == 0 ? level->cardPairIds[id] : -1) << "card " << id;
 }
 
 // Frames from BeginGame to the first StartTurn, and to the AI's first card: the think timer
@@ -113,6 +187,7 @@ TEST_F(MatchFixture, ThinkTimerStartedByTheMatchTimerCountsFromTheNextFrame) {
     EXPECT_EQ(frames - pairLeft, 7);
 }
 
+// Through the façade, as the pause button and the resume fade call it.
 TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
     auto run = [](const std::vector<int>& pauseAt) {
         Engine::Random::Seed(77);
@@ -125,15 +200,13 @@ TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
         m.level->BeginGameWithPreview();
         for (int f = 0; f < 20000 && !GameState.matchOver; ++f) {
             if (std::find(pauseAt.begin(), pauseAt.end(), f) != pauseAt.end()) {
-                GameState.paused = true;
-                m.level->PauseLevel();
+                m.level->gameManager->PauseGame();
                 const std::string before = m.Snapshot();
                 for (int i = 0; i < 45; ++i) m.Frame();
                 EXPECT_EQ(m.Snapshot(), before) << "paused at " << f;
                 m.level->Pools().ForEach(
                     [](Engine::Node& n) { EXPECT_EQ(n.GetComponent<Engine::Animator>()->speed, 0.0f); });
-                GameState.paused = false;
-                m.level->ResumeLevel();
+                m.level->gameManager->ResumeGame();
             }
             m.Frame();
         }
@@ -149,6 +222,133 @@ TEST(TurnMachinePause, PauseFreezesEveryTimerAndResumeContinuesTheSameMatch) {
     const auto plain = run({});
     const auto paused = run({3, 20, 41, 70, 95, 130, 170, 220, 300, 400});
     EXPECT_EQ(paused, plain);
+}
+
+// Timers started by another timer's expiry: one later in the frame's order counts its first
+// step in that frame, so it expires a frame sooner than counted alone (speed 0: the miss
+// timer's 2 s run out on the 61st step, the arrow's 0.25 s on the 8th).
+struct ChainCase {
+    const char* name;
+    MatchTimer LevelManager::*first;
+    MatchTimer LevelManager::*then;
+    int framesBetweenExpiries;
+};
+
+TEST_F(MatchFixture, TimersStartedByAnExpiryFollowTheFrameOrder) {
+    const ChainCase cases[] = {
+        {"the miss timer started by a fight's end", &LevelManager::fightTimer, &LevelManager::missTimer, 60},
+        {"the arrow swing started by a miss's end", &LevelManager::missTimer, &LevelManager::arrowTimer, 7},
+    };
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState.startLives = 30;
+        Prepare(0, 1);
+        level->BeginGame();
+        ASSERT_TRUE(Pick(2, 4));
+        ASSERT_TRUE(WaitForPick());
+        level->SelectPlayCard(3);
+        level->SelectPlayCard(5);  // both sides missed: the round fights
+        long firstExpired = -1, thenExpired = -1;
+        for (int f = 0; f < 400 && thenExpired < 0; ++f) {
+            const bool firstWas = (level->*c.first).active, thenWas = (level->*c.then).active;
+            Frame();
+            if (firstWas && !(level->*c.first).active && firstExpired < 0) firstExpired = frames;
+            if (firstExpired >= 0 && thenWas && !(level->*c.then).active) thenExpired = frames;
+        }
+        ASSERT_GE(firstExpired, 0);
+        EXPECT_EQ(thenExpired - firstExpired, c.framesBetweenExpiries);
+    }
+}
+
+// The attract mode: after a decision the next match is dealt 1 s later (classic) or 5 s
+// later (battle: the fighters fall first); the restart timer comes second in the frame's
+// order, so started by the fight's end it counts that frame, started by the pair's end not.
+struct AttractCase {
+    const char* name;
+    int mode;
+    int framesToRestart;
+};
+
+TEST(TurnMachineAttract, RestartAfterTheDecision) {
+    const AttractCase cases[] = {{"classic", 0, 30}, {"battle", 1, 150}};
+    for (const AttractCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniMatch m;
+        GameState.startLives = 1;
+        GameState.demoStarter = 2;  // the left side starts
+        m.Prepare(0, c.mode, true);
+        m.level->BeginGame();
+        if (c.mode == 0) {
+            for (int p = 0; p < 8; ++p) ASSERT_TRUE(m.Pick(2 * p, 2 * p + 1));
+        } else {
+            int attack = 0;
+            while (!m.level->cardIsAttack[2 * attack]) ++attack;
+            const int other = attack == 0 ? 2 : 0;
+            ASSERT_TRUE(m.Pick(2 * attack, 2 * attack + 1));
+            ASSERT_TRUE(m.Pick(other, other + 3));  // left misses
+            ASSERT_TRUE(m.WaitForPick());
+            m.level->SelectPlayCard(other);
+            m.level->SelectPlayCard(other + 3);  // right misses: its one life is lost
+        }
+        ASSERT_TRUE(m.RunUntil([&] { return m.level->demoRestartTimer.active; }));
+        const long decided = m.frames;
+        const int slideIns = m.gui.log.Count("PlayfieldSlideIn");
+        ASSERT_TRUE(m.RunUntil([&] { return m.gui.log.Count("PlayfieldSlideIn") > slideIns; }));
+        EXPECT_EQ(m.frames - decided, c.framesToRestart);
+        EXPECT_FALSE(GameState.matchOver);
+        EXPECT_EQ(m.level->cardsLeft, 16);
+        Game::ResetStaticRecords();
+        GameState.frameTime = GameConstants::frameStep;
+    }
+}
+
+// One attract match after another: the starter alternates, with the arrow's opening swing
+// from its side (right: 360 down to 270, left: 0 up to 90).
+TEST(TurnMachineAttract, TheStarterAlternatesFromOneMatchToTheNext) {
+    MiniMatch m;
+    m.actAsMenus = true;
+    GameState.demoStarter = 1;
+    m.Prepare(0, 0, true);
+    m.level->BeginGame();
+    const bool expectLeft[] = {false, true, false};
+    for (bool left : expectLeft) {
+        SCOPED_TRACE(left ? "left starts" : "right starts");
+        EXPECT_EQ(GameState.leftTurn, left);
+        EXPECT_EQ(GameState.rightTurn, !left);
+        EXPECT_EQ(GameState.demoStarter, left ? 1 : 2);
+        EXPECT_FLOAT_EQ(m.level->arrowStartAngle, left ? 0 : 360);
+        EXPECT_FLOAT_EQ(m.level->arrowTargetAngle, left ? 90 : 270);
+        EXPECT_FLOAT_EQ(m.level->arrowNextClickAngle, left ? 15 : 345);
+        // The side on turn clears the field; the next match begins when it has slid in.
+        const int slideIns = m.gui.log.Count("PlayfieldSlideIn");
+        for (int p = 0; p < 8; ++p) ASSERT_TRUE(m.Pick(2 * p, 2 * p + 1));
+        ASSERT_TRUE(GameState.matchOver);
+        ASSERT_TRUE(m.RunUntil([&] { return m.gui.log.Count("PlayfieldSlideIn") > slideIns; }));
+        m.Frame();
+    }
+}
+
+// A HUD refresh in the frame the seconds carry sends the carried time, the hour included.
+TEST_F(MatchFixture, TheClockRefreshInACarryFrameSendsTheCarriedTime) {
+    const struct {
+        int minutes;
+        const char* sent;
+    } cases[] = {{4, "UpdateGameTimer 0 5 0"}, {59, "UpdateGameTimer 1 0 0"}};
+    gui.log.keepLog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        Prepare(0, 0);
+        level->BeginGame();
+        ASSERT_TRUE(WaitForPick());  // the clock runs from the first turn
+        level->clock.clockHours = 0;
+        level->clock.clockMinutes = c.minutes;
+        level->clock.clockSeconds = 59.99f;
+        level->clock.clockRefreshTimer.remaining = GameConstants::frameStep / 2;
+        Frame();
+        const std::vector<std::string> sent = gui.log.EntriesOf("UpdateGameTimer");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+    }
 }
 
 struct EmptyFieldCase {
@@ -234,10 +434,8 @@ TEST_F(MatchFixture, StrayPicksAreIgnored) {
     level->SelectPlayCard(2);
     level->SelectPlayCard(4);  // a miss; pause and resume while it shows
     Frame();
-    GameState.paused = true;
-    level->PauseLevel();
-    GameState.paused = false;
-    level->ResumeLevel();
+    level->gameManager->PauseGame();
+    level->gameManager->ResumeGame();
     expectIgnored(6, "after resuming while a miss is on show");
     expectIgnored(4, "a missed card still face up");
 

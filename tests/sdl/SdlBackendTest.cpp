@@ -418,6 +418,23 @@ Uint32 GiveFocusBack(Uint32, void*) {
     return 0;
 }
 
+TEST_F(SdlBackendTest, NumericPadAndPageKeysReachInput) {
+    Open();
+    scene.Start();
+    const std::pair<SDL_Scancode, Key> keys[] = {
+        {SDL_SCANCODE_KP_0, Key::Numpad0}, {SDL_SCANCODE_KP_1, Key::Numpad1},   {SDL_SCANCODE_KP_9, Key::Numpad9},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    };
+    for (const auto& [scancode, key] : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = scancode;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    backend->Pump(scene);
+    for (const auto& [scancode, key] : keys) EXPECT_TRUE(Input::GetKeyDown(key)) << Input::KeyName(key);
+}
+
 TEST_F(SdlBackendTest, WithoutRunningInTheBackgroundThePumpSleepsUntilFocused) {
     Open();
     auto& probe = scene.Root().AddChild("probe").AddComponent<FocusProbe>();

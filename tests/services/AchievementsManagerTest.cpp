@@ -95,6 +95,43 @@ TEST_F(AchievementsManagerTest, LocalValueTable) {
     }
 }
 
+// Counters read from a record may lie anywhere in 32 bits: the sums hold at the int range.
+TEST_F(AchievementsManagerTest, SumsOfExtremeCountersHoldAtTheIntRange) {
+    constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    const struct {
+        const char* what;
+        std::vector<std::pair<Counters SaveManRecord::*, std::pair<int, int>>> set;  // array, slot and count
+        int quest, value;
+    } cases[] = {
+        {"all wins over the top",
+         {{&SaveManRecord::results4x4, {0, top}}, {&SaveManRecord::results8x8, {2, 2}}},
+         0,
+         top},
+        {"all defeats below the bottom",
+         {{&SaveManRecord::results5x5, {1, bottom}}, {&SaveManRecord::results6x6, {3, -1}}},
+         5,
+         bottom},
+        {"snow wins over the top",
+         {{&SaveManRecord::resultsBattleground6, {0, top}}, {&SaveManRecord::resultsBattleground6, {2, top}}},
+         6,
+         top},
+        {"battle wins over the top",
+         {{&SaveManRecord::results4x4, {2, top}}, {&SaveManRecord::results7x7, {2, top}}},
+         16,
+         top},
+        {"large counts that still fit are summed exactly",
+         {{&SaveManRecord::results4x4, {2, top - 5}}, {&SaveManRecord::results7x7, {2, 5}}},
+         16,
+         top},
+    };
+    for (const auto& c : cases) {
+        SaveMan.Reset();
+        for (const auto& [array, slotCount] : c.set)
+            SetCount(SaveMan.*array, slotCount.first, slotCount.second);
+        EXPECT_EQ(quests.GetAchievementCurrentLocalValue(c.quest), c.value) << c.what;
+    }
+}
+
 TEST_F(AchievementsManagerTest, WinsOnAllSixBattlegroundsCompleteQuest11) {
     Counters* all[] = {&SaveMan.resultsBattleground1, &SaveMan.resultsBattleground2,
                        &SaveMan.resultsBattleground3, &SaveMan.resultsBattleground4,

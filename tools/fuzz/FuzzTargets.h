@@ -2,25 +2,30 @@
 // What the fuzzers feed arbitrary bytes into, shared with the unit test that replays every
 // saved case (tests/fuzz_cases/<target>/), so a crash once found stays a test.
 // Each returns normally for any input; a broken invariant aborts.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Localization.h"
 #include "core/SaveMan.h"
 #include "core/StringCipher.h"
+#include "engine/Input.h"
+#include "engine/InputActions.h"
 #include "engine/Preferences.h"
 
 namespace Varnholt::Fuzz {
 
 inline const char* const recordKeys[] = {"DataCV", "DataSV", "DataC", "DataS"};
 
-// Whatever a load kept must save and load back unchanged.
+// Whatever a load kept must save and load back unchanged. Checked on the records' plain JSON:
+// the cipher has its own fuzzer's path (StoredRecord) and would only slow this one down.
 inline void CheckRoundTrip() {
-    Engine::MemoryPreferences prefs;
-    if (!SaveMan.SaveCounters(prefs, false) || !SaveMan.SaveSettings(prefs, false)) std::abort();
+    const std::string counters = SaveMan.CountersText(), settings = SaveMan.SettingsText();
     SaveManRecord expected = SaveMan;
     // The savers write version 1 records and mark the settings saved; language is never read.
     expected.countersVersion = expected.settingsVersion = 1;
@@ -28,8 +33,12 @@ inline void CheckRoundTrip() {
     expected.language = 0;
     SaveMan.Reset();
     SaveMan.countersVersion = SaveMan.settingsVersion = 1;
-    SaveMan.LoadCounters(prefs);
-    SaveMan.LoadSettings(prefs);
+    try {
+        SaveMan.ReadCountersText(counters);
+        SaveMan.ReadSettingsText(settings);
+    } catch (const std::exception&) {
+        std::abort();  // what the game wrote, it must read
+    }
     if (!(SaveMan == expected)) std::abort();
 }
 
@@ -37,10 +46,12 @@ inline void CheckRoundTrip() {
 // Base64 and the cipher see it. The other records are good ones.
 inline void StoredRecord(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return;
+    static const std::string countersVersion = StringCipher::Encrypt(R"({"SCV":1})");
+    static const std::string settingsVersion = StringCipher::Encrypt(R"({"saveSettingsVer":1})");
     Engine::MemoryPreferences prefs;
     SaveMan.Reset();
-    prefs.SetString("DataCV", StringCipher::Encrypt(R"({"SCV":1})"));
-    prefs.SetString("DataSV", StringCipher::Encrypt(R"({"saveSettingsVer":1})"));
+    prefs.SetString("DataCV", countersVersion);
+    prefs.SetString("DataSV", settingsVersion);
     prefs.SetString(recordKeys[data[0] & 3], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     SaveMan.LoadAll(prefs);
     for (const char* key : recordKeys)
@@ -49,29 +60,33 @@ inline void StoredRecord(const std::uint8_t* data, std::size_t size) {
 }
 
 // The first byte picks the record (bits 0-1) and, for the settings, version 2 (bit 2); the
-// rest is the plain JSON, encrypted first so the record parsers see it.
+// rest is the plain JSON, handed straight to that record's reader below the cipher. A
+// record it cannot read must leave everything as it was.
 inline void RecordJson(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return;
     const std::string json(reinterpret_cast<const char*>(data + 1), size - 1);
-    Engine::MemoryPreferences prefs;
     SaveMan.Reset();
-    const char* key = recordKeys[data[0] & 3];
-    prefs.SetString(key, StringCipher::Encrypt(json));
     SaveMan.countersVersion = 1;
     SaveMan.settingsVersion = (data[0] & 4) ? 2 : 1;
-    switch (data[0] & 3) {
-        case 0:
-            SaveMan.LoadCountersVersion(prefs);
-            break;
-        case 1:
-            SaveMan.LoadSettingsVersion(prefs);
-            break;
-        case 2:
-            SaveMan.LoadCounters(prefs);
-            break;
-        default:
-            SaveMan.LoadSettings(prefs);
-            break;
+    const SaveManRecord before = SaveMan;
+    try {
+        switch (data[0] & 3) {
+            case 0:
+                SaveMan.ReadCountersVersionText(json);
+                break;
+            case 1:
+                SaveMan.ReadSettingsVersionText(json);
+                break;
+            case 2:
+                SaveMan.ReadCountersText(json);
+                break;
+            default:
+                SaveMan.ReadSettingsText(json);
+                break;
+        }
+    } catch (const std::exception&) {
+        if (!(SaveMan == before)) std::abort();
+        return;
     }
     CheckRoundTrip();
 }
@@ -84,6 +99,63 @@ inline void TextAsset(const std::uint8_t* data, std::size_t size) {
         if (Localization::GetText("menu_button_back").data() == nullptr) std::abort();
     }
     Localization::Reset();
+}
+
+// The action asset from arbitrary bytes, and the same bytes as each of its small texts. A
+// set that reads is switched on whole and updated over a press, a hold and a release of
+// every kind of device, then switched off.
+inline void InputAsset(const std::uint8_t* data, std::size_t size) {
+    using namespace Engine;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    Interaction interaction;
+    if (!ParseInteraction(text, interaction, error) && error.empty()) std::abort();
+    std::vector<Processor> processors;
+    if (ParseProcessors(text, processors, error)) {
+        for (const Processor& p : processors) {
+            const Vec2 v = p.Apply({0.3f, 0.4f});
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::hypot(v.x, v.y) > 1.0001f) std::abort();
+        }
+    } else if (error.empty()) {
+        std::abort();
+    }
+    (void)Control::FromPath(text).Read();
+
+    auto asset = InputActionAsset::Parse(text, error);
+    if (!asset) {
+        if (error.empty()) std::abort();
+        return;
+    }
+    long calls = 0;
+    for (std::size_t m = 0; m < asset->MapCount(); ++m) {
+        InputActionMap& map = asset->Map(m);
+        for (std::size_t a = 0; a < map.ActionCount(); ++a)
+            for (ActionPhase phase : {ActionPhase::Started, ActionPhase::Performed, ActionPhase::Canceled})
+                map.Action(a).Subscribe(phase, [&calls](const ActionContext& c) {
+                    if (!std::isfinite(c.ReadFloat())) std::abort();
+                    ++calls;
+                });
+        map.Enable();
+    }
+    Input::Reset();
+    for (int frame = 0; frame < 4; ++frame) {
+        Input::BeginFrame();
+        const bool down = frame < 2;
+        for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+            down ? Input::KeyDown(static_cast<Key>(k)) : Input::KeyUp(static_cast<Key>(k));
+        for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
+            down ? Input::ButtonDown(static_cast<GamepadButton>(b))
+                 : Input::ButtonUp(static_cast<GamepadButton>(b));
+        if (frame == 0) Input::TouchDown(Input::kMouseFinger, {10, 20});
+        if (frame == 1) Input::TouchMove(Input::kMouseFinger, {30, 40});
+        if (frame == 2) Input::TouchUp(Input::kMouseFinger, {30, 40});
+        Input::gamepad.leftStick = Input::gamepad.rightStick = down ? Vec2{0.6f, -0.7f} : Vec2{};
+        Input::gamepad.leftTrigger = Input::gamepad.rightTrigger = down ? 0.8f : 0;
+        asset->Update();
+    }
+    asset->Disable();
+    asset->Update();
+    Input::Reset();
 }
 
 }  // namespace Varnholt::Fuzz

@@ -1,0 +1,138 @@
+#include "scene/PointerLayout.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/GameConstants.h"
+#include "engine/Slider.h"
+#include "engine/Widgets.h"
+#include "scene/HitOrders.h"
+#include "scene/MenuLayout.h"
+#include "scene/SpriteProvider.h"
+#include "ui/GUIManager.h"
+
+namespace Varnholt {
+
+namespace {
+using MenuScreen = GameConstants::MenuScreen;
+
+struct SliderRow {
+    MenuScreen screen;
+    std::string_view handleName;
+    float y;  // world units from the screen's centre
+    bool speed;
+    Engine::Slider* GUIManager::*slider;
+    Engine::Image* GUIManager::*handleImage;
+    Engine::Image* GUIManager::*background;
+    Engine::Text* GUIManager::*label;
+    void (GUIManager::*onChange)(float);
+};
+
+constexpr std::array<SliderRow, 6> kSliders{{
+    {MenuScreen::settingsMenu, "SoundHandle", 1.6f, false, &GUIManager::soundVolumeSlider,
+     &GUIManager::soundVolumeSliderHandleImage, &GUIManager::soundVolumeSliderBGImage, &GUIManager::soundVolumeText,
+     &GUIManager::ChangeSoundVolume},
+    {MenuScreen::settingsMenu, "MusicHandle", 0.2f, false, &GUIManager::musicVolumeSlider,
+     &GUIManager::musicVolumeSliderHandleImage, &GUIManager::musicVolumeSliderBGImage, &GUIManager::musicVolumeText,
+     &GUIManager::ChangeMusicVolume},
+    {MenuScreen::settingsMenu, "GameSpeedHandle", -1.2f, true, &GUIManager::settingGameSpeedSlider,
+     &GUIManager::settingGameSpeedSliderHandleImage, &GUIManager::settingGameSpeedSliderBGImage,
+     &GUIManager::settingGameSpeedSliderText, &GUIManager::ChangeGameSpeed},
+    {MenuScreen::pauseMenu, "SoundPauseHandle", 1.6f, false, &GUIManager::soundVolumePauseSlider,
+     &GUIManager::soundVolumePauseSliderHandleImage, &GUIManager::soundVolumePauseSliderBGImage,
+     &GUIManager::soundVolumePauseText, &GUIManager::ChangeSoundVolumePause},
+    {MenuScreen::pauseMenu, "MusicPauseHandle", 0.2f, false, &GUIManager::musicVolumePauseSlider,
+     &GUIManager::musicVolumePauseSliderHandleImage, &GUIManager::musicVolumePauseSliderBGImage,
+     &GUIManager::musicVolumePauseText, &GUIManager::ChangeMusicVolumePause},
+    {MenuScreen::pauseMenu, "GameSpeedPauseHandle", -1.2f, true, &GUIManager::settingGameSpeedPauseSlider,
+     &GUIManager::settingGameSpeedPauseSliderHandleImage, &GUIManager::settingGameSpeedPauseSliderBGImage,
+     &GUIManager::settingGameSpeedPauseSliderText, &GUIManager::ChangeGameSpeedPause},
+}};
+
+constexpr float kTrackWidth = 6;
+constexpr float kTrackX = 1.5f;
+constexpr Engine::Vec2 kHandleSize{0.45f, 0.7f};
+
+void MakeSlider(Engine::Node& screen, const SliderRow& row, GUIManager& gui, SpriteProvider& sprites) {
+    Engine::Node& node = screen.AddChild(std::string(row.handleName) + " Slider");
+    node.localPosition = {kTrackX, row.y, 0};
+    auto& slider = node.AddComponent<Engine::Slider>();
+    slider.minValue = row.speed ? 1 : 0;
+    slider.maxValue = row.speed ? 3 : 100;
+    slider.wholeNumbers = true;
+    slider.areaWidth = kTrackWidth;
+
+    // The track, then the highlight shown while the handle is selected, then the handle.
+    auto& track = node.AddChild("Track").AddComponent<Engine::Image>();
+    track.sprite = &sprites.Get("SliderTrack", {0.25f, 0.22f, 0.2f, 1}, "", {kTrackWidth, 0.16f});
+    track.size = {kTrackWidth, 0.16f};
+    auto& bg = node.AddChild("BG").AddComponent<Engine::Image>();
+    bg.size = {kTrackWidth + 0.3f, 0.5f};
+    bg.enabled = false;
+    gui.*row.background = &bg;
+
+    Engine::Node& area = node.AddChild("Handle Slide Area");
+    Engine::Node& handle = area.AddChild(std::string(row.handleName));
+    handle.SetTag(std::string(GameConstants::tagSliderHandle));
+    auto& hit = handle.AddComponent<Engine::HitBox>();
+    hit.size = {kHandleSize.x * 1.6f, kHandleSize.y * 1.2f};  // a finger is wider than the knob
+    hit.order = kHitOrderMenu;
+    auto& knob = handle.AddComponent<Engine::Image>();
+    knob.size = kHandleSize;
+    gui.*row.handleImage = &knob;
+    slider.handle = &handle;
+
+    Engine::Node& labelNode = node.AddChild("Value");
+    labelNode.localPosition = {0.5f * kTrackWidth + 0.9f, 0, 0};
+    auto& label = labelNode.AddComponent<Engine::Text>();
+    label.fontSize = 0.5f;
+    label.color = {1, 1, 1, 1};
+    gui.*row.label = &label;
+
+    gui.*row.slider = &slider;
+    slider.AddListener([&gui, fn = row.onChange](float v) { (gui.*fn)(v); });
+}
+}  // namespace
+
+void BuildPointer(Engine::Node& parent, Engine::Node& menuLayer, GUIManager& gui, SpriteProvider& sprites) {
+    // Never drawn (scale 0): only its tip's position matters, which lies under the finger.
+    Engine::Node& cursor = parent.AddChild("Cursor P1");
+    cursor.localPosition = {0, -0.5f, 0};
+    cursor.localScale = {0, 0, 0};
+    Engine::Node& tip = cursor.AddChild("Pointer");
+    gui.cursorP1Tranform = &cursor;
+    gui.cursorP1PointerTranform = &tip;
+    cursor.SetActive(false);
+
+    // Placeholder pictures until the interface art lands: the three button colours, the big
+    // and small squares, each a little lighter when hovered.
+    const Engine::Vec2 wide{3.2f, 0.8f}, big{2.4f, 2.4f}, small{0.8f, 0.8f};
+    const auto pair = [&](const char* name, Engine::Color c, Engine::Vec2 size, const Engine::Sprite*& normal,
+                          const Engine::Sprite*& hovered) {
+        normal = &sprites.Get(std::string(name) + " Normal", c, "", size);
+        hovered = &sprites.Get(std::string(name) + " Hovered", {c.r + 0.18f, c.g + 0.18f, c.b + 0.18f, c.a}, "",
+                               size);
+    };
+    pair("Button1", {0.30f, 0.33f, 0.40f, 1}, wide, gui.buttonNormalSprite1, gui.buttonHoveredSprite1);
+    pair("Button2", {0.45f, 0.22f, 0.20f, 1}, wide, gui.buttonNormalSprite2, gui.buttonHoveredSprite2);
+    pair("Button3", {0.22f, 0.42f, 0.25f, 1}, wide, gui.buttonNormalSprite3, gui.buttonHoveredSprite3);
+    pair("ButtonBig1", {0.30f, 0.33f, 0.40f, 1}, big, gui.buttonSquareBigNormalSprite1,
+         gui.buttonSquareBigHoveredSprite1);
+    pair("ButtonBig2", {0.45f, 0.22f, 0.20f, 1}, big, gui.buttonSquareBigNormalSprite2,
+         gui.buttonSquareBigHoveredSprite2);
+    pair("ButtonBig3", {0.22f, 0.42f, 0.25f, 1}, big, gui.buttonSquareBigNormalSprite3,
+         gui.buttonSquareBigHoveredSprite3);
+    pair("ButtonSmall1", {0.30f, 0.33f, 0.40f, 1}, small, gui.buttonSquareSmallNormalSprite1,
+         gui.buttonSquareSmallHoveredSprite1);
+    pair("SliderKnob", {0.80f, 0.72f, 0.50f, 1}, kHandleSize, gui.sliderNormalSprite, gui.sliderHoveredSprite);
+    gui.sliderBGHoveredSprite = &sprites.Get("SliderHighlight", {1, 0.9f, 0.5f, 0.35f}, "", {kTrackWidth, 0.5f});
+
+    for (const SliderRow& row : kSliders)
+        if (Engine::Node* screen = menuLayer.Find(MenuLayout::ScreenName(row.screen)))
+            MakeSlider(*screen, row, gui, sprites);
+    for (const SliderRow& row : kSliders)
+        if (Engine::Image* knob = gui.*row.handleImage) knob->sprite = gui.sliderNormalSprite;
+}
+
+}  // namespace Varnholt
