@@ -10,6 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/Random.h"
 #include "engine/Widgets.h"
+#include "input/InputsManager.h"
 #include "match/PlayersManager.h"
 #include "tests/ui/MenuDriver.h"
 #include "ui/GUIManager.h"
@@ -169,7 +170,9 @@ TEST(StartUpTest, FirstStartOfTheAttractMode) {
     Engine::CanvasGroup& demo = *driver.Fader().menuDemoCanvasGrp;
     EXPECT_EQ(demo.alpha, 1);
     EXPECT_TRUE(demo.blocksPointer);
-    EXPECT_EQ(driver.GetGame().Inputs().log.Count("EnableActionMap"), 1);
+    ASSERT_NE(driver.GetGame().Inputs()->Controls(), nullptr);
+    EXPECT_TRUE(driver.GetGame().Inputs()->Controls()->UIDemoMenu().enabled());
+    EXPECT_FALSE(driver.GetGame().Inputs()->Controls()->UIMainMenu().enabled());
     EXPECT_EQ(driver.GetGame().Gpgs().log.Count("GPGSAutoSignIn"), 1);
     EXPECT_EQ(driver.GetGame().Ads().log.Count("RequestBanner"), 1);
 }
