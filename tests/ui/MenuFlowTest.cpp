@@ -281,3 +281,63 @@ TEST(MenuFlowTest, SignInCornerAnimatesUntilTheResult) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+struct InputStep {
+    const char* name;
+    const char* tap;  // an object of the shown screen, or null for the key
+    Engine::Key key;
+    MenuScreen reached;
+};
+
+// The same tour by real input: taps on the shown screen's buttons and the back key, each
+// screen reached when its 0.2 s fade-out and fade-in are over (13 frames from the frame the
+// press lands in).
+TEST(MenuFlowTest, TourByTapsAndTheBackKey) {
+    const InputStep steps[] = {
+        {"tap the overlay", nullptr, Engine::Key::None, MenuScreen::mainMenu},
+        {"one player", "Singleplayer Button", {}, MenuScreen::modeMenu},
+        {"classic", "Classic Button", {}, MenuScreen::singlePlayMenu1},
+        {"next", "SP1 Next Button", {}, MenuScreen::singlePlayMenu2},
+        {"back key on page 2", nullptr, Engine::Key::Escape, MenuScreen::singlePlayMenu1},
+        {"back button on page 1", "SP1 Back Button", {}, MenuScreen::modeMenu},
+        {"back key on mode", nullptr, Engine::Key::Escape, MenuScreen::mainMenu},
+        {"two players", "Multiplayer Button", {}, MenuScreen::modeMenu},
+        {"battle", "Battle Button", {}, MenuScreen::multiPlayMenu},
+        {"back key on two-player page", nullptr, Engine::Key::Escape, MenuScreen::modeMenu},
+        {"home on mode", "BackToMain Button", {}, MenuScreen::mainMenu},
+        {"quests", "Quests Button", {}, MenuScreen::questsMenu},
+        {"back key on quests", nullptr, Engine::Key::Escape, MenuScreen::mainMenu},
+        {"settings", "Options Button", {}, MenuScreen::settingsMenu},
+        {"home on settings", "BackToMain Button", {}, MenuScreen::mainMenu},
+        {"back key on the main menu", nullptr, Engine::Key::Escape, MenuScreen::exitMenu},
+        {"back key on exit", nullptr, Engine::Key::Escape, MenuScreen::mainMenu},
+        {"exit", "Quit Button", {}, MenuScreen::exitMenu},
+        {"no", "No Button", {}, MenuScreen::mainMenu},
+    };
+    AttractRig rig;
+    Testing::MenuDriver& d = rig.driver;
+    for (const InputStep& s : steps) {
+        SCOPED_TRACE(s.name);
+        const long start = d.Frames();
+        if (s.tap)
+            ASSERT_TRUE(d.Tap(s.tap));
+        else if (s.key != Engine::Key::None)
+            d.Press(s.key);
+        else
+            d.TapAt({0, 0});
+        ASSERT_TRUE(d.RunUntil(
+            [&] {
+                return GameState.currentScreen == s.reached && !d.Fader().FadeOutActive() &&
+                       !d.Fader().FadeInActive();
+            },
+            60));
+        EXPECT_EQ(d.Frames() - start, 13);
+    }
+    EXPECT_FALSE(Engine::Application::quitRequested);
+}
+
+}  // namespace
+}  // namespace Varnholt
