@@ -341,3 +341,57 @@ TEST(MenuFlowTest, TourByTapsAndTheBackKey) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// What stops the idle return: a tap released on the main menu, or the focus coming back
+// (both clear the hover state); the overlay does not come back until the main menu is
+// entered again.
+TEST(MenuFlowTest, ReleasedTapOrRegainedFocusStopsTheIdleReturn) {
+    struct Case {
+        const char* name;
+        std::function<void(Testing::MenuDriver&)> input;
+    };
+    const Case cases[] = {
+        {"tap on empty space",
+         [](Testing::MenuDriver& d) {
+             d.TapAt({7, -3});
+         }},
+        {"focus lost and back",
+         [](Testing::MenuDriver& d) {
+             d.Focus(false);
+             d.Focus(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::ResetStaticRecords();
+        AttractRig rig;
+        rig.Go([](GUIManager& g) { g.ShowMainMenu(); }, MenuScreen::mainMenu);
+        rig.driver.Step(150);
+        c.input(rig.driver);
+        rig.driver.Step(400);
+        EXPECT_EQ(GameState.currentScreen, MenuScreen::mainMenu);
+        rig.Go([](GUIManager& g) { g.ShowSettingsMenu(); }, MenuScreen::settingsMenu);
+        rig.Go([](GUIManager& g) { g.BackToMainMenu(); }, MenuScreen::mainMenu);
+        EXPECT_TRUE(rig.driver.RunUntilScreen(MenuScreen::demoMenu, 320));
+    }
+}
+
+// A confirmed exit by taps ends the run through the quit request after the black fade.
+TEST(MenuFlowTest, ExitConfirmedByTapsQuits) {
+    AttractRig rig;
+    rig.driver.TapAt({0, 0});
+    ASSERT_TRUE(rig.driver.RunUntilScreen(MenuScreen::mainMenu, 30));
+    rig.driver.Step(2);
+    ASSERT_TRUE(rig.driver.Tap("Quit Button"));
+    ASSERT_TRUE(rig.driver.RunUntilScreen(MenuScreen::exitMenu, 30));
+    rig.driver.Step(2);
+    ASSERT_TRUE(rig.driver.Tap("Yes Button"));
+    EXPECT_TRUE(rig.driver.RunUntil([] { return Engine::Application::quitRequested; }, 40));
+    EXPECT_TRUE(rig.driver.Fader().FadeImgOverAll->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Varnholt
