@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "core/GameState.h"
 #include "core/Localization.h"
 #include "core/SaveMan.h"
@@ -391,6 +392,30 @@ TEST(MenuFlowTest, ExitConfirmedByTapsQuits) {
     ASSERT_TRUE(rig.driver.Tap("Yes Button"));
     EXPECT_TRUE(rig.driver.RunUntil([] { return Engine::Application::quitRequested; }, 40));
     EXPECT_TRUE(rig.driver.Fader().FadeImgOverAll->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// The exit screen plays the credits music; opening it again while that plays does not
+// start the music over.
+TEST(MenuFlowTest, ExitScreenKeepsItsMusicWhenOpenedAgain) {
+    AttractRig rig;
+    rig.Go([](GUIManager& g) { g.ShowMainMenu(); }, MenuScreen::mainMenu);
+    rig.Go([](GUIManager& g) { g.ShowExitAppMenuButton(); }, MenuScreen::exitMenu);
+    AudioManager& audio = *AudioManager::Instance();
+    EXPECT_EQ(audio.GetActualMusicId(), 9);
+    rig.driver.Step(60);
+    ASSERT_TRUE(audio.musicASource->IsPlaying());
+    const Engine::AudioClip* song = audio.musicASource->MainClip();
+    rig.Go([](GUIManager& g) { g.BackToMainMenu(); }, MenuScreen::mainMenu);
+    const float before = audio.musicASource->Time();
+    rig.Go([](GUIManager& g) { g.ShowExitAppMenuButton(); }, MenuScreen::exitMenu);
+    EXPECT_EQ(audio.musicASource->MainClip(), song);
+    EXPECT_GT(audio.musicASource->Time(), before);
 }
 
 }  // namespace
