@@ -93,9 +93,11 @@ void Game::BuildMenus(Engine::Node& root) {
     gui.mainCam = &camera;
     screenFader_->guiManager = guiManager_;
     screenFader_->adMobManager = &ads_;
-    // Right after the menus, whose touches and back keys it turns into calls; a set that
-    // cannot be built leaves it inert (the app checks the asset before the loop).
-    inputsManager_ = BuildInputsManager(root, gui).manager;
+    // A set that cannot be built leaves the menus without input; the app checks for that
+    // before it starts and stops with the reason.
+    const InputBuild input = BuildInputsManager(root, gui);
+    if (!input.error.empty()) std::fprintf(stderr, "varnholt: %s\n", input.error.c_str());
+    inputsManager_ = input.manager;
     gui.inputsManager = inputsManager_;
     screenFader_->inputsManager = inputsManager_;
     MenuLayout::Build(guiNode, gui, *screenFader_);

@@ -14,8 +14,9 @@
 // The menus form adds, after GameManager (so the menus' scene start runs before the level's):
 //   Main Camera    the view the cursor bounds come from
 //   GUI            GUIManager and ScreenFader; under it the menu layer (scene/MenuLayout.h)
+//   InputsManager  touches and keys into the menus (scene/InputBuilder.h)
 // The match-only form keeps a recording stand-in for the menus. The online service, adverts,
-// analytics, the input manager and the quests list are recording stand-ins until they are
+// analytics and the quests list are recording stand-ins until they are
 // built; they live outside the tree and outlive it.
 #include <memory>
 
@@ -114,6 +115,7 @@ private:
     PlayersManager* playersManager_ = nullptr;
     GUIManager* guiManager_ = nullptr;
     ScreenFader* screenFader_ = nullptr;
+    InputsManager* inputsManager_ = nullptr;
 };
 
 }  // namespace Varnholt
