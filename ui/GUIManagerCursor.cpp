@@ -502,6 +502,17 @@ void GUIManager::ClearHoveredSelectedButtonsAndSliders() {
         if (i) i->enabled = false;
 }
 
+void GUIManager::ComputeCursorBounds() {
+    // Margins inward from the view's edges (negative: beyond them), so a touch at the very
+    // edge still lands on a point the hover can evaluate.
+    const Engine::CameraView view = mainCam ? mainCam->View() : Engine::CameraView{};
+    const Engine::Rect r = view.WorldRect();
+    cursorMinX = r.x + cursorMarginLeft;
+    cursorMaxX = r.x + r.w - cursorMarginRight;
+    cursorMinY = r.y + cursorMarginBottom;
+    cursorMaxY = r.y + r.h - cursorMarginTop;
+}
+
 void GUIManager::SelectPlayCard(int cardId) {
     if (gameManager) gameManager->SelectPlayCard(cardId);
 }

@@ -30,7 +30,13 @@ struct AttractRig {
     GUIManager& gui = driver.Gui();
     AttractRig() {
         driver.Step();
+        // As the company intro does when the fighters reach their places: two AI sides.
+        gui.PrepareDemoMode();
         gui.StartDemoModeFirstStart();
+        driver.Step();
+        // Until the attract match's field has slid in: its end starts the menus' music and
+        // looks at the cursor again, which would otherwise land inside the cases below.
+        driver.RunUntil([this] { return !gui.firstSlideIn; }, 300);
         driver.Step();
     }
     // Runs an action and returns the frames until the screen was reached (-1: not in 60).
