@@ -115,7 +115,6 @@ private:
     PlayersManager* playersManager_ = nullptr;
     GUIManager* guiManager_ = nullptr;
     ScreenFader* screenFader_ = nullptr;
-    InputsManager* inputsManager_ = nullptr;
 };
 
 }  // namespace Varnholt
