@@ -1,0 +1,11 @@
+// The art step of `make assets`: every atlas and index in assets/art/, then the credits.
+import { buildCards } from './build-cards.mjs';
+
+const steps = { cards: buildCards };
+const only = process.argv.slice(2);
+try {
+    for (const [name, step] of Object.entries(steps)) if (!only.length || only.includes(name)) step();
+} catch (e) {
+    console.error(`art: ${e.message}`);
+    process.exit(1);
+}
