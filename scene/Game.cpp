@@ -9,6 +9,7 @@
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -25,7 +26,18 @@
 
 namespace Varnholt {
 
-Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
+namespace {
+// The art folder's indexes; whatever is missing or damaged stays placeholder art.
+Engine::SpriteLibrary LoadArt() {
+    Engine::SpriteLibrary art;
+    std::vector<std::string> errors;
+    art.LoadFolder(Engine::Assets::Folder() / "art", errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "varnholt: %s\n", e.c_str());
+    return art;
+}
+}  // namespace
+
+Game::Game(Engine::Preferences& prefs) : prefs_(prefs), art_(LoadArt()), cardArt_(art_) {
     // Saved records in their start-up order (versions first). Their caller belongs to the
     // interface manager's creation; until that stands the scene build runs them.
     SaveMan.LoadAll(prefs_);

@@ -67,6 +67,8 @@ std::filesystem::path FindFont() {
 }
 
 namespace {
+// Atlas numbers a backend accepts; the art uses a few dozen.
+constexpr int kMaxAtlas = 4096;
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -198,6 +200,7 @@ struct SdlBackend::Impl {
     std::size_t textCount = 0;
     std::vector<SDL_Texture*> atlases;
     std::vector<Vec2> atlasSizes;
+    std::vector<std::filesystem::path> atlasFiles;  // read on first draw, then cleared
     std::unique_ptr<SdlAudio> audio;
     std::string warning;
     Uint64 clockStart = 0;
@@ -221,6 +224,7 @@ struct SdlBackend::Impl {
     void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
                   bool flipY, Color color);
     void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
+    bool LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error);
     void DrawLabel(const Affine& world, std::string_view text, Vec2 box, Color color);
     void DrawText(const Affine& world, const Text& t, float alpha);
     const CachedText* TextTexture(std::string_view text, int px);
@@ -554,8 +558,19 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& p
 }
 
 bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
-    Impl& m = *impl_;
-    if (atlas < 0 || atlas > 4096) {
+    return impl_->LoadAtlas(atlas, file, error);
+}
+
+void SdlBackend::UseAtlas(int atlas, const std::filesystem::path& image) {
+    if (atlas <= 0 || atlas > kMaxAtlas) return;
+    auto& files = impl_->atlasFiles;
+    if (files.size() <= static_cast<std::size_t>(atlas)) files.resize(static_cast<std::size_t>(atlas) + 1);
+    files[static_cast<std::size_t>(atlas)] = image;
+}
+
+bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
+    Impl& m = *this;
+    if (atlas < 0 || atlas > kMaxAtlas) {
         error = "atlas index out of range: " + std::to_string(atlas);
         return false;
     }
@@ -698,6 +713,11 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
 void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY,
                                   Color tint) {
     const auto a = static_cast<std::size_t>(s.atlas);
+    if (s.atlas > 0 && a < atlasFiles.size() && !atlasFiles[a].empty()) {
+        std::string error;
+        if (!LoadAtlas(s.atlas, atlasFiles[a], error)) std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+        atlasFiles[a].clear();  // tried once either way
+    }
     if (s.atlas >= 0 && a < atlases.size() && atlases[a]) {
         const Vec2 as = atlasSizes[a];
         SDL_FRect uv{0, 0, 1, 1};

@@ -21,6 +21,7 @@ TEST(FuzzCasesTest, SavedInputsRunClean) {
         {"stored_record", Fuzz::StoredRecord},
         {"record_json", Fuzz::RecordJson},
         {"text_asset", Fuzz::TextAsset},
+        {"atlas_index", Fuzz::AtlasIndexText},
     };
     const std::filesystem::path root = std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / "fuzz_cases";
     for (const Target& t : targets) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,43 @@ TEST_F(AttractFrameTest, CardTurnedFaceUpChangesItsPixels) {
             EXPECT_LT(Changed(before, after, rects[i]), 0.05) << "face-down card " << i;
             break;
         }
+    }
+}
+
+// Quantised colours inside r: a picture has dozens, a placeholder's fill and label a few.
+std::size_t Colours(const PixelImage& img, PixelRect r) {
+    std::set<int> seen;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Color c = img.At(x, y);
+            auto q = [](float v) { return static_cast<int>(v * 31 + 0.5f); };
+            seen.insert((q(c.r) << 10) | (q(c.g) << 5) | q(c.b));
+        }
+    return seen.size();
+}
+
+// The whole dealt field shown face up, as the preview shows it: every card draws its
+// picture from the atlases.
+TEST_F(AttractFrameTest, DealtFieldFaceUpShowsThePictures) {
+    Open(960, 540);
+    Frames(60);
+    LevelManager& level = game->Level();
+    std::vector<Engine::Node*> cards;
+    for (Engine::Node* n : level.cardObjects)
+        if (n && n->GetComponent<PlayCard>()->wrapCard->ActiveInHierarchy()) cards.push_back(n);
+    ASSERT_GE(cards.size(), 16u);
+    for (Engine::Node* n : cards) {
+        PlayCard& c = *n->GetComponent<PlayCard>();
+        c.myCard->Find("face")->SetActive(true);
+        c.myCard->Find("back")->SetActive(false);
+    }
+    const PixelImage img = Shot("field-face-up");
+    for (Engine::Node* n : cards) {
+        PlayCard& c = *n->GetComponent<PlayCard>();
+        const PixelRect r = Bounds(*c.insideRenderer->GetNode().Parent());
+        ASSERT_GT(r.w, 20);
+        const PixelRect inner{r.x + r.w / 5, r.y + r.h / 5, r.w * 3 / 5, r.h * 3 / 5};
+        EXPECT_GT(Colours(img, inner), 40u) << c.insideRenderer->sprite->name;
     }
 }
 
