@@ -1,7 +1,8 @@
 // The art step of `make assets`: every atlas and index in assets/art/, then the credits.
 import { buildCards } from './build-cards.mjs';
+import { buildBattlegrounds } from './build-battlegrounds.mjs';
 
-const steps = { cards: buildCards };
+const steps = { cards: buildCards, battlegrounds: buildBattlegrounds };
 const only = process.argv.slice(2);
 try {
     for (const [name, step] of Object.entries(steps)) if (!only.length || only.includes(name)) step();
