@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "match/PlayCard.h"
 #include "scene/Game.h"
 #include "scene/MatchRunner.h"
+#include "tests/sdl/FrameTools.h"
 
 namespace Varnholt {
 namespace {
@@ -30,10 +30,8 @@ namespace {
 using Engine::Color;
 using Engine::PixelImage;
 using Engine::PixelRect;
-
-bool Near(Color a, Color b, float tol) {
-    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
-}
+using Testing::Colours;
+using Testing::Near;
 
 class AttractFrameTest : public testing::Test {
 protected:
@@ -177,18 +175,6 @@ TEST_F(AttractFrameTest, CardTurnedFaceUpChangesItsPixels) {
             break;
         }
     }
-}
-
-// Quantised colours inside r: a picture has dozens, a placeholder's fill and label a few.
-std::size_t Colours(const PixelImage& img, PixelRect r) {
-    std::set<int> seen;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            const Color c = img.At(x, y);
-            auto q = [](float v) { return static_cast<int>(v * 31 + 0.5f); };
-            seen.insert((q(c.r) << 10) | (q(c.g) << 5) | q(c.b));
-        }
-    return seen.size();
 }
 
 // The whole dealt field shown face up, as the preview shows it: every card draws its
