@@ -11,6 +11,8 @@
 
 #include "engine/AtlasIndex.h"
 #include "engine/Preferences.h"
+#include "match/FunniesManager.h"
+#include "match/PlayersManager.h"
 #include "scene/AtlasCardArt.h"
 #include "scene/Game.h"
 
@@ -66,6 +68,60 @@ TEST(GameArt, EveryCardSpriteResolvesToAnAtlasRegion) {
          {art.AttackMarker(), art.DefendMarker(), art.CardFront(), art.CardBack(), art.FaceBackground()}) {
         ASSERT_NE(s, nullptr);
         EXPECT_GT(s->atlas, 0) << s->name;
+    }
+}
+
+// Every sprite renderer the scene builds (battlegrounds, critters, fighters, banners) draws
+// from an atlas, none from a placeholder.
+TEST(GameArt, EveryScenerySpriteResolvesToAnAtlasRegion) {
+    Game::ResetStaticRecords();
+    Engine::MemoryPreferences prefs;
+    Game game(prefs);
+    int renderers = 0;
+    auto check = [&](const Engine::Node& root) {
+        const_cast<Engine::Node&>(root).Walk([&](Engine::Node& n) {
+            const auto* r = n.GetComponent<Engine::SpriteRenderer>();
+            if (!r || !r->sprite) return;
+            ++renderers;
+            EXPECT_GT(r->sprite->atlas, 0) << n.Name() << " draws the placeholder " << r->sprite->name;
+        });
+    };
+    check(game.GetScene().Root());
+    const FunniesManager& f = game.Funnies();
+    for (const Engine::Node* t : {f.funBeetlePrefab, f.funBumblebeePrefab, f.funCranePrefab, f.funGadflyPrefab,
+                                  f.funGlowWormPrefab, f.funLadyBirdPrefab, f.funMosquitoPrefab, f.funMothPrefab,
+                                  f.funRobberPrefab, f.funWaspPrefab, game.Players().playerKnightCharacter,
+                                  game.Players().playerSkeletonCharacter})
+        check(*t);
+    EXPECT_GT(renderers, 6 * 5 + 10 * 2 + 2 * 8 + 4);
+}
+
+// The pictures the screens name, each in the atlases.
+TEST(GameArt, InterfacePicturesAreInTheAtlases) {
+    Game::ResetStaticRecords();
+    Engine::MemoryPreferences prefs;
+    Game game(prefs);
+    std::vector<std::string> names = {
+        "buttonSquareSmallNormalSprite1", "buttonSquareSmallHoveredSprite1", "sliderNormalSprite",
+        "sliderHoveredSprite", "sliderBGHoveredSprite", "topMenuBGLeftAct", "topMenuBGRightAct", "topMenuBGnot",
+        "characterKnightSprite", "characterSkeletonSprite", "bannerKnightBlueSprite", "bannerSkeletonBlueSprite",
+        "bannerKnightRedSprite", "bannerSkeletonRedSprite", "statsPlayerLeftKnight", "statsPlayerLeftSkeleton",
+        "statsPlayerRightKnight", "statsPlayerRightSkeleton", "achievementsLockedSprite"};
+    for (int i = 1; i <= 3; ++i)
+        for (const char* kind : {"buttonNormalSprite", "buttonHoveredSprite", "buttonSquareBigNormalSprite",
+                                 "buttonSquareBigHoveredSprite"})
+            names.push_back(kind + std::to_string(i));
+    const std::pair<const char*, int> arrays[] = {{"battlegroundsSnapSprites_", 7},
+                                                  {"dlcAvailableIcons_", 10},
+                                                  {"dlcUnavailableIcons_", 6},
+                                                  {"achievementsUnlockedSprites_", 18}};
+    for (const auto& [prefix, count] : arrays)
+        for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
+    for (const std::string& name : names) {
+        const Engine::Sprite* s = game.Art().Find(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_GT(s->atlas, 0) << name;
+        EXPECT_GT(s->size.x, 0) << name;
     }
 }
 

@@ -137,7 +137,7 @@ export function buildBattlegrounds() {
     atlases.push({ id: 'snaps', file: 'bg-snaps.png', width: cols * sw, height: 2 * sh });
     ['random', ...grounds.map((g) => g.name)].forEach((n, i) => {
         const [x, y] = at(i);
-        sprites.push({ name: `bg.snap.${n}`, atlas: 'snaps', x, y, w: sw, h: sh, worldW: 3.2, worldH: 1.8, source: 'own' });
+        sprites.push({ name: `battlegroundsSnapSprites_${i}`, atlas: 'snaps', x, y, w: sw, h: sh, worldW: 3.2, worldH: 1.8, source: 'own' });
     });
     writeIndex('battlegrounds.tsv', ['Battleground layers and snapshots; made by tools/assets/build-battlegrounds.mjs (make assets), do not edit.'], atlases, sprites);
     console.log(`battlegrounds: ${sprites.length} sprites in ${atlases.length} atlases`);

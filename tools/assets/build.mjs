@@ -3,8 +3,9 @@ import { buildCards } from './build-cards.mjs';
 import { buildBattlegrounds } from './build-battlegrounds.mjs';
 import { buildCritters } from './build-critters.mjs';
 import { buildFighters } from './build-fighters.mjs';
+import { buildUi } from './build-ui.mjs';
 
-const steps = { cards: buildCards, battlegrounds: buildBattlegrounds, critters: buildCritters, fighters: buildFighters };
+const steps = { cards: buildCards, battlegrounds: buildBattlegrounds, critters: buildCritters, fighters: buildFighters, ui: buildUi };
 const only = process.argv.slice(2);
 try {
     for (const [name, step] of Object.entries(steps)) if (!only.length || only.includes(name)) step();
