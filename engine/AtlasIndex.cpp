@@ -17,7 +17,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        out.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        out.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) return out;
         start = tab + 1;
     }
@@ -43,7 +44,8 @@ bool PlainFileName(std::string_view f) {
 constexpr int kMaxAtlasSide = 16384;
 }  // namespace
 
-AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where, std::vector<std::string>& errors) {
+AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
+                             std::vector<std::string>& errors) {
     AtlasIndex index;
     std::size_t lineNo = 0, start = 0;
     while (start < text.size()) {
@@ -74,7 +76,8 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where, std:
             }
             a.id = std::string(f[1]);
             a.file = std::string(f[2]);
-            if (std::any_of(index.atlases.begin(), index.atlases.end(), [&](const Atlas& o) { return o.id == a.id; })) {
+            if (std::any_of(index.atlases.begin(), index.atlases.end(),
+                            [&](const Atlas& o) { return o.id == a.id; })) {
                 bad("atlas \"" + a.id + "\" declared twice");
                 continue;
             }
@@ -84,7 +87,8 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where, std:
             Entry e;
             if ((f.size() != 9 && f.size() != 10) || f[1].empty() || !ToInt(f[3], x) || !ToInt(f[4], y) ||
                 !ToInt(f[5], w) || !ToInt(f[6], h) || !ToFloat(f[7], e.size.x) || !ToFloat(f[8], e.size.y)) {
-                bad("a sprite line is: sprite, name, atlas id, x, y, width, height, world width, world height[, source]");
+                bad("a sprite line is: sprite, name, atlas id, x, y, width, height, world width, world "
+                    "height[, source]");
                 continue;
             }
             const auto a = std::find_if(index.atlases.begin(), index.atlases.end(),

@@ -26,7 +26,7 @@ const Ground kGrounds[] = {
 struct Layer {
     const char* name;  // sprite name after "bg.<battleground>."
     const char* node;
-    float y;  // centre in world units
+    float y;            // centre in world units
     Engine::Vec2 size;  // of the placeholder
     int order;
     bool placeholder;  // drawn as a placeholder when the art lacks it
@@ -34,10 +34,8 @@ struct Layer {
 };
 
 const Layer kLayers[] = {
-    {"sky", "Sky", 0, {20, 12}, -200, true, true},
-    {"far", "Far", 0.2f, {}, -198, false, false},
-    {"mid", "Mid", -0.9f, {}, -196, false, false},
-    {"near", "Near", -2.1f, {}, -194, false, false},
+    {"sky", "Sky", 0, {20, 12}, -200, true, true},           {"far", "Far", 0.2f, {}, -198, false, false},
+    {"mid", "Mid", -0.9f, {}, -196, false, false},           {"near", "Near", -2.1f, {}, -194, false, false},
     {"ground", "Ground", -4.5f, {20, 5}, -190, true, false},
 };
 

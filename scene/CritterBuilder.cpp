@@ -41,7 +41,10 @@ std::pair<Engine::ClipPtr, Engine::ClipPtr> Clips(const Critter& c, SpriteProvid
     if (!drawn) {
         const auto* up = &art.Get("critter." + n + ".up", c.color, c.label, {2.0f, 1.6f});
         const auto* down = &art.Get("critter." + n + ".down", c.color, c.label, {2.0f, 1.3f});
-        return {Engine::ClipBuilder(n + "Fly", 0.3f, /*loop=*/true).Key("Body", 0.0f, up).Key("Body", 0.15f, down).Build(),
+        return {Engine::ClipBuilder(n + "Fly", 0.3f, /*loop=*/true)
+                    .Key("Body", 0.0f, up)
+                    .Key("Body", 0.15f, down)
+                    .Build(),
                 Engine::ClipBuilder(n + "Stop", 0.2f).Key("Body", 0.0f, up).Build()};
     }
     const Engine::Vec3 open{1, 1, 1}, shut{1, 0.15f, 1};
@@ -76,7 +79,8 @@ Engine::ControllerPtr CritterController(const Critter& c, SpriteProvider& art, b
 
 // A sprite on its own child node, placed so that `anchor` (sprite-local world units) sits
 // on the parent's origin: a joint turns or scales the sprite about that point.
-Engine::SpriteRenderer& Part(Engine::Node& joint, const Engine::Sprite* sprite, Engine::Vec2 anchor, int order) {
+Engine::SpriteRenderer& Part(Engine::Node& joint, const Engine::Sprite* sprite, Engine::Vec2 anchor,
+                             int order) {
     Engine::Node& n = joint.AddChild("Sprite");
     n.localPosition = {-anchor.x, -anchor.y, 0};
     auto& r = n.AddComponent<Engine::SpriteRenderer>();

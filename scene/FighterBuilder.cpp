@@ -118,13 +118,11 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& /*art*/) {
     ClipBuilder defendPrepareB(n + "DefendPrepare", 0.4f);
     Keys(defendPrepareB, 0.0f, kStand);
     Keys(defendPrepareB, 0.3f, kGuard);
-    auto defendPrepare = defendPrepareB.Event(0.4f, "DefenseReady")
-                             .Build();
+    auto defendPrepare = defendPrepareB.Event(0.4f, "DefenseReady").Build();
     ClipBuilder attackPrepareB(n + "AttackPrepare", 0.4f);
     Keys(attackPrepareB, 0.0f, kStand);
     Keys(attackPrepareB, 0.3f, kReady);
-    auto attackPrepare = attackPrepareB.Event(0.4f, "AttackReady")
-                             .Build();
+    auto attackPrepare = attackPrepareB.Event(0.4f, "AttackReady").Build();
     // The swing, the hit and back: all three fight clips fit the shortest fight timer (0.8 s).
     ClipBuilder attackB(n + "Attack", 0.7f);
     Keys(attackB, 0.0f, kReady);
@@ -148,8 +146,7 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& /*art*/) {
     Keys(takeDamageB, 0.6f, kStand);
     Tint(takeDamageB, 0.0f, Engine::Color{1, 0.4f, 0.4f, 1});
     Tint(takeDamageB, 0.6f, Engine::Color{1, 1, 1, 1});
-    auto takeDamage = takeDamageB.Event(0.05f, "TakeDamage")
-                          .Build();
+    auto takeDamage = takeDamageB.Event(0.05f, "TakeDamage").Build();
     ClipBuilder deathB(n + "Death", 1.0f);
     Keys(deathB, 0.0f, kStand);
     Keys(deathB, 0.2f, kHurt);

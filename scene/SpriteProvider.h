@@ -22,7 +22,9 @@ public:
     const Engine::SpriteAtlas& Atlas() const { return atlas_; }
 
     // The library's sprite of that name, or null.
-    const Engine::Sprite* Art(std::string_view name) const { return library_ ? library_->Find(name) : nullptr; }
+    const Engine::Sprite* Art(std::string_view name) const {
+        return library_ ? library_->Find(name) : nullptr;
+    }
 
 private:
     const Engine::SpriteLibrary* library_;

@@ -59,9 +59,9 @@ TEST(AtlasIndexTest, BadLinesAreReportedAndSkipped) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
-        const AtlasIndex index = AtlasIndex::Parse(std::string("atlas\ta\ta.png\t64\t32\n") + c.line +
-                                                       "\nsprite\tgood\ta\t0\t0\t16\t8\t1\t1\n",
-                                                   "t.tsv", errors);
+        const AtlasIndex index = AtlasIndex::Parse(
+            std::string("atlas\ta\ta.png\t64\t32\n") + c.line + "\nsprite\tgood\ta\t0\t0\t16\t8\t1\t1\n",
+            "t.tsv", errors);
         ASSERT_EQ(errors.size(), 1u) << c.line;
         EXPECT_NE(errors[0].find("t.tsv:2: "), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.why), std::string::npos) << c.line << " -> " << errors[0];
@@ -112,7 +112,8 @@ TEST_F(SpriteLibraryTest, IndexesShareOneNumberingAndFirstNameWins) {
     Write("a.png", "x");
     Write("b.png", "x");
     Write("1.tsv", "atlas\ta\ta.png\t8\t8\nsprite\tsame\ta\t0\t0\t8\t8\t1\t1\n");
-    Write("2.tsv", "atlas\ta\tb.png\t8\t8\nsprite\tsame\ta\t0\t0\t4\t4\t1\t1\nsprite\tother\ta\t0\t0\t4\t4\t1\t1\n");
+    Write("2.tsv",
+          "atlas\ta\tb.png\t8\t8\nsprite\tsame\ta\t0\t0\t4\t4\t1\t1\nsprite\tother\ta\t0\t0\t4\t4\t1\t1\n");
     SpriteLibrary lib;
     std::vector<std::string> errors;
     lib.LoadFolder(dir, errors);

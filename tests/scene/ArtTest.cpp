@@ -29,8 +29,8 @@ std::string ReadArt(const std::string& file) {
 // Each theme's pictures, by index, as long as its whitelists; no source icon twice, within a
 // theme or across themes.
 TEST(CardManifest, ExactLengthsAndNoSourceIconTwice) {
-    const std::pair<const char*, int> themes[] = {{"weapons", 110}, {"armor", 110},  {"food", 100},
-                                                  {"fruit", 110},   {"magic", 110},  {"nature", 110},
+    const std::pair<const char*, int> themes[] = {{"weapons", 110}, {"armor", 110}, {"food", 100},
+                                                  {"fruit", 110},   {"magic", 110}, {"nature", 110},
                                                   {"things", 110},  {"tools", 90}};
     std::vector<std::string> errors;
     const Engine::AtlasIndex index = Engine::AtlasIndex::Parse(ReadArt("cards.tsv"), "cards.tsv", errors);
@@ -47,7 +47,8 @@ TEST(CardManifest, ExactLengthsAndNoSourceIconTwice) {
             EXPECT_TRUE(fresh) << e.source << " is both " << it->second << " and " << e.name;
         }
         EXPECT_EQ(static_cast<int>(indexes.size()), length) << theme;
-        EXPECT_EQ(indexes.empty() ? -1 : *indexes.rbegin(), length - 1) << theme << " counts from 0 without gaps";
+        EXPECT_EQ(indexes.empty() ? -1 : *indexes.rbegin(), length - 1)
+            << theme << " counts from 0 without gaps";
     }
 }
 
@@ -88,10 +89,10 @@ TEST(GameArt, EveryScenerySpriteResolvesToAnAtlasRegion) {
     };
     check(game.GetScene().Root());
     const FunniesManager& f = game.Funnies();
-    for (const Engine::Node* t : {f.funBeetlePrefab, f.funBumblebeePrefab, f.funCranePrefab, f.funGadflyPrefab,
-                                  f.funGlowWormPrefab, f.funLadyBirdPrefab, f.funMosquitoPrefab, f.funMothPrefab,
-                                  f.funRobberPrefab, f.funWaspPrefab, game.Players().playerKnightCharacter,
-                                  game.Players().playerSkeletonCharacter})
+    for (const Engine::Node* t :
+         {f.funBeetlePrefab, f.funBumblebeePrefab, f.funCranePrefab, f.funGadflyPrefab, f.funGlowWormPrefab,
+          f.funLadyBirdPrefab, f.funMosquitoPrefab, f.funMothPrefab, f.funRobberPrefab, f.funWaspPrefab,
+          game.Players().playerKnightCharacter, game.Players().playerSkeletonCharacter})
         check(*t);
     EXPECT_GT(renderers, 6 * 5 + 10 * 2 + 2 * 8 + 4);
 }
@@ -101,12 +102,25 @@ TEST(GameArt, InterfacePicturesAreInTheAtlases) {
     Game::ResetStaticRecords();
     Engine::MemoryPreferences prefs;
     Game game(prefs);
-    std::vector<std::string> names = {
-        "buttonSquareSmallNormalSprite1", "buttonSquareSmallHoveredSprite1", "sliderNormalSprite",
-        "sliderHoveredSprite", "sliderBGHoveredSprite", "topMenuBGLeftAct", "topMenuBGRightAct", "topMenuBGnot",
-        "characterKnightSprite", "characterSkeletonSprite", "bannerKnightBlueSprite", "bannerSkeletonBlueSprite",
-        "bannerKnightRedSprite", "bannerSkeletonRedSprite", "statsPlayerLeftKnight", "statsPlayerLeftSkeleton",
-        "statsPlayerRightKnight", "statsPlayerRightSkeleton", "achievementsLockedSprite"};
+    std::vector<std::string> names = {"buttonSquareSmallNormalSprite1",
+                                      "buttonSquareSmallHoveredSprite1",
+                                      "sliderNormalSprite",
+                                      "sliderHoveredSprite",
+                                      "sliderBGHoveredSprite",
+                                      "topMenuBGLeftAct",
+                                      "topMenuBGRightAct",
+                                      "topMenuBGnot",
+                                      "characterKnightSprite",
+                                      "characterSkeletonSprite",
+                                      "bannerKnightBlueSprite",
+                                      "bannerSkeletonBlueSprite",
+                                      "bannerKnightRedSprite",
+                                      "bannerSkeletonRedSprite",
+                                      "statsPlayerLeftKnight",
+                                      "statsPlayerLeftSkeleton",
+                                      "statsPlayerRightKnight",
+                                      "statsPlayerRightSkeleton",
+                                      "achievementsLockedSprite"};
     for (int i = 1; i <= 3; ++i)
         for (const char* kind : {"buttonNormalSprite", "buttonHoveredSprite", "buttonSquareBigNormalSprite",
                                  "buttonSquareBigHoveredSprite"})

@@ -40,7 +40,8 @@ Pixels Load(const std::string& file) {
     p.h = s->h;
     p.rgba.resize(static_cast<std::size_t>(p.w) * p.h * 4);
     for (int y = 0; y < p.h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, p.w * 4, &p.rgba[y * p.w * 4]);
+        std::copy_n(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, p.w * 4,
+                    &p.rgba[y * p.w * 4]);
     SDL_FreeSurface(s);
     return p;
 }
@@ -125,7 +126,8 @@ TEST(CardPictures, NoNearIdenticalPairOnEasyIndexes) {
             for (std::size_t b = a + 1; b < seen.size(); ++b) {
                 const int bits = std::popcount(seen[a].hash ^ seen[b].hash);
                 float colour = 0;
-                for (int k = 0; k < 3; ++k) colour = std::max(colour, std::fabs(seen[a].colour[k] - seen[b].colour[k]));
+                for (int k = 0; k < 3; ++k)
+                    colour = std::max(colour, std::fabs(seen[a].colour[k] - seen[b].colour[k]));
                 EXPECT_FALSE(bits <= 6 && colour <= 48)
                     << AtlasCardArt::PictureName(theme, seen[a].index) << " and "
                     << AtlasCardArt::PictureName(theme, seen[b].index) << " look alike (" << bits

@@ -56,8 +56,10 @@ TEST(FighterFrames, PartsDrawEachPose) {
     critter.GetComponent<Engine::Animator>()->StepAnimation(0.001f);
 
     // Pixels: the view is 20 x 11.25 units over 640 x 360, 32 pixels a unit.
-    const PixelRect knightArea{(10 - 4) * 32, 140, 4 * 32, 150}, skeletonArea{(10 + 2) * 32, 140, 4 * 32, 150};
-    const Pose poses[] = {{"Idle", 0, "fighters-idle"}, {"Attack", 0.5f, "fighters-attack"}, {"Death", 1, "fighters-death"}};
+    const PixelRect knightArea{(10 - 4) * 32, 140, 4 * 32, 150},
+        skeletonArea{(10 + 2) * 32, 140, 4 * 32, 150};
+    const Pose poses[] = {
+        {"Idle", 0, "fighters-idle"}, {"Attack", 0.5f, "fighters-attack"}, {"Death", 1, "fighters-death"}};
     PixelImage first;
     for (const Pose& p : poses) {
         for (Engine::Node* n : {&knight, &skeleton}) {
@@ -67,9 +69,11 @@ TEST(FighterFrames, PartsDrawEachPose) {
             a->StepAnimation(0.001f);
         }
         const PixelImage img = backend->Capture(scene);
-        EXPECT_TRUE(Engine::SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + p.file + ".png", error))
+        EXPECT_TRUE(
+            Engine::SdlBackend::SavePng(img, std::string(VARNHOLT_FRAMES_DIR) + "/" + p.file + ".png", error))
             << error;
-        EXPECT_GT(Testing::Colours(img, knightArea), 40u) << p.state << ": the knight is drawn from its parts";
+        EXPECT_GT(Testing::Colours(img, knightArea), 40u)
+            << p.state << ": the knight is drawn from its parts";
         EXPECT_GT(Testing::Colours(img, skeletonArea), 40u) << p.state;
         if (first.width == 0) {
             first = img;
@@ -79,7 +83,8 @@ TEST(FighterFrames, PartsDrawEachPose) {
         for (int y = knightArea.y; y < knightArea.y + knightArea.h; ++y)
             for (int x = knightArea.x; x < knightArea.x + knightArea.w; ++x)
                 changed += !Testing::Near(img.At(x, y), first.At(x, y), 0.1f);
-        EXPECT_GT(changed, knightArea.w * knightArea.h / 20) << p.state << " moves the parts from the idle pose";
+        EXPECT_GT(changed, knightArea.w * knightArea.h / 20)
+            << p.state << " moves the parts from the idle pose";
     }
     EXPECT_GT(Testing::Colours(first, PixelRect{300, 64, 40, 40}), 12u) << "the critter";
 }

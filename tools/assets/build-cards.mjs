@@ -10,7 +10,7 @@ import { root, here, buildDir, hasIcon, iconCell, svgDoc, renderAtlas, writeInde
 
 export const themes = ['weapons', 'armor', 'food', 'fruit', 'magic', 'nature', 'things', 'tools'];
 const tagOf = { weapons: 'Weapons', armor: 'Armor', food: 'Food', fruit: 'Fruit', magic: 'Magic', nature: 'Nature', things: 'Things', tools: 'Tools' };
-export const cell = 88; // pixels per picture
+export const cell = 80; // pixels per picture
 const pictureWorld = 28; // world units of a picture at scale 1 (the card's canvas units)
 // Two pictures are near-identical when their 64-bit hashes differ in at most nearBits bits
 // and no channel of their mean colours differs by more than nearColour; the game's test
