@@ -33,9 +33,4 @@ AtlasCardArt::AtlasCardArt(const Engine::SpriteLibrary& library) {
     faceBackground_ = pick("card_face_bg", placeholders_.FaceBackground());
 }
 
-std::span<const Engine::Sprite* const> AtlasCardArt::ThemePictures(int theme) const {
-    if (theme < 1 || theme > PictureWhitelists::themeCount) return {};
-    return themes_[static_cast<std::size_t>(theme - 1)];
-}
-
 }  // namespace Varnholt

@@ -64,8 +64,18 @@ constexpr Pose kHurt = {10, -8, 14, 12, -20, -20, -25, 25};
 constexpr Pose kCheer = {-6, 6, 4, 10, 175, -175, 30, -30};
 constexpr Vec3 kLying{0, -0.9f, 0};  // where the body lies, below its standing middle
 
-void Keys(ClipBuilder& b, float time, const Pose& pose) {
-    for (int j = 0; j < kJoints; ++j) b.Key(kRig[j].path, TrackProperty::Rotation, time, Vec3{0, 0, pose[j]});
+struct PoseKey {
+    float time;
+    const Pose& pose;
+};
+
+// A clip whose joints move through the poses at their times.
+ClipBuilder Posed(std::string name, float length, std::initializer_list<PoseKey> keys, bool loop = false) {
+    ClipBuilder b(std::move(name), length, loop);
+    for (const PoseKey& k : keys)
+        for (int j = 0; j < kJoints; ++j)
+            b.Key(kRig[j].path, TrackProperty::Rotation, k.time, Vec3{0, 0, k.pose[j]});
+    return b;
 }
 
 // Tints every part: the damage flash.
@@ -98,77 +108,54 @@ Engine::ControllerPtr FighterController(Skin skin, SpriteProvider& /*art*/) {
     const std::string n = look.prefix;
     const Vec3 up{0, 0, 0}, lying{0, 0, 90};
 
-    ClipBuilder walkB(n + "Walk", 0.8f, true);
-    Keys(walkB, 0.0f, kStep1);
-    Keys(walkB, 0.4f, kStep2);
-    Keys(walkB, 0.8f, kStep1);
-    auto walk = walkB.Key("Body", TrackProperty::Rotation, 0.0f, up)
+    auto walk = Posed(n + "Walk", 0.8f, {{0.0f, kStep1}, {0.4f, kStep2}, {0.8f, kStep1}}, true)
+                    .Key("Body", TrackProperty::Rotation, 0.0f, up)
                     .Event(0.2f, "LeftFootGroundContact")
                     .Event(0.6f, "RightFootGroundContact")
                     .Build();
-    ClipBuilder idleB(n + "Idle", 1.2f, true);
-    Keys(idleB, 0.0f, kStand);
-    Keys(idleB, 0.6f, kBreathe);
-    Keys(idleB, 1.2f, kStand);
-    auto idle = idleB.Key("Body", TrackProperty::Rotation, 0.0f, up)
+    auto idle = Posed(n + "Idle", 1.2f, {{0.0f, kStand}, {0.6f, kBreathe}, {1.2f, kStand}}, true)
+                    .Key("Body", TrackProperty::Rotation, 0.0f, up)
                     .Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
                     .Key("Body", TrackProperty::Position, 0.6f, Vec3{0, 0.05f, 0})
                     .Key("Body", TrackProperty::Position, 1.2f, Vec3{0, 0, 0})
                     .Build();
-    ClipBuilder defendPrepareB(n + "DefendPrepare", 0.4f);
-    Keys(defendPrepareB, 0.0f, kStand);
-    Keys(defendPrepareB, 0.3f, kGuard);
-    auto defendPrepare = defendPrepareB.Event(0.4f, "DefenseReady").Build();
-    ClipBuilder attackPrepareB(n + "AttackPrepare", 0.4f);
-    Keys(attackPrepareB, 0.0f, kStand);
-    Keys(attackPrepareB, 0.3f, kReady);
-    auto attackPrepare = attackPrepareB.Event(0.4f, "AttackReady").Build();
+    auto defendPrepare = Posed(n + "DefendPrepare", 0.4f, {{0.0f, kStand}, {0.3f, kGuard}})
+                             .Event(0.4f, "DefenseReady")
+                             .Build();
+    auto attackPrepare =
+        Posed(n + "AttackPrepare", 0.4f, {{0.0f, kStand}, {0.3f, kReady}}).Event(0.4f, "AttackReady").Build();
     // The swing, the hit and back: all three fight clips fit the shortest fight timer (0.8 s).
-    ClipBuilder attackB(n + "Attack", 0.7f);
-    Keys(attackB, 0.0f, kReady);
-    Keys(attackB, 0.25f, kSwing);
-    Keys(attackB, 0.45f, kSwing);
-    Keys(attackB, 0.7f, kStand);
-    auto attack = attackB.Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
-                      .Key("Body", TrackProperty::Position, 0.35f, Vec3{0.6f, 0, 0})
-                      .Key("Body", TrackProperty::Position, 0.7f, Vec3{0, 0, 0})
-                      .Event(0.15f, "WeaponUseStart")
-                      .Event(0.35f, "WeaponUseFinish")
+    auto attack =
+        Posed(n + "Attack", 0.7f, {{0.0f, kReady}, {0.25f, kSwing}, {0.45f, kSwing}, {0.7f, kStand}})
+            .Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
+            .Key("Body", TrackProperty::Position, 0.35f, Vec3{0.6f, 0, 0})
+            .Key("Body", TrackProperty::Position, 0.7f, Vec3{0, 0, 0})
+            .Event(0.15f, "WeaponUseStart")
+            .Event(0.35f, "WeaponUseFinish")
+            .Build();
+    auto defend = Posed(n + "Defend", 0.6f, {{0.0f, kGuard}, {0.45f, kGuard}, {0.6f, kStand}})
+                      .Event(0.5f, "DefendFinish")
                       .Build();
-    ClipBuilder defendB(n + "Defend", 0.6f);
-    Keys(defendB, 0.0f, kGuard);
-    Keys(defendB, 0.45f, kGuard);
-    Keys(defendB, 0.6f, kStand);
-    auto defend = defendB.Event(0.5f, "DefendFinish").Build();
-    ClipBuilder takeDamageB(n + "TakeDamage", 0.6f);
-    Keys(takeDamageB, 0.0f, kStand);
-    Keys(takeDamageB, 0.1f, kHurt);
-    Keys(takeDamageB, 0.6f, kStand);
+    ClipBuilder takeDamageB = Posed(n + "TakeDamage", 0.6f, {{0.0f, kStand}, {0.1f, kHurt}, {0.6f, kStand}});
     Tint(takeDamageB, 0.0f, Engine::Color{1, 0.4f, 0.4f, 1});
     Tint(takeDamageB, 0.6f, Engine::Color{1, 1, 1, 1});
     auto takeDamage = takeDamageB.Event(0.05f, "TakeDamage").Build();
-    ClipBuilder deathB(n + "Death", 1.0f);
-    Keys(deathB, 0.0f, kStand);
-    Keys(deathB, 0.2f, kHurt);
     // The body turns about its middle, so it also sinks to lie on the ground.
-    auto death = deathB.Key("Body", TrackProperty::Rotation, 0.0f, up)
+    auto death = Posed(n + "Death", 1.0f, {{0.0f, kStand}, {0.2f, kHurt}})
+                     .Key("Body", TrackProperty::Rotation, 0.0f, up)
                      .Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
                      .Key("Body", TrackProperty::Position, 0.8f, kLying)
                      .Key("Body", TrackProperty::Rotation, 0.8f, lying)
                      .Event(1.0f, "Defeated")
                      .Build();
-    ClipBuilder winB(n + "Win", 1.5f);
-    Keys(winB, 0.0f, kStand);
-    Keys(winB, 0.25f, kCheer);
-    auto win = winB.Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
+    auto win = Posed(n + "Win", 1.5f, {{0.0f, kStand}, {0.25f, kCheer}})
+                   .Key("Body", TrackProperty::Position, 0.0f, Vec3{0, 0, 0})
                    .Key("Body", TrackProperty::Position, 0.3f, Vec3{0, 0.4f, 0})
                    .Key("Body", TrackProperty::Position, 0.6f, Vec3{0, 0, 0})
                    .Event(0.1f, "Winner")
                    .Build();
-    ClipBuilder standUpB(n + "StandUp", 0.8f);
-    Keys(standUpB, 0.0f, kHurt);
-    Keys(standUpB, 0.7f, kStand);
-    auto standUp = standUpB.Key("Body", TrackProperty::Rotation, 0.0f, lying)
+    auto standUp = Posed(n + "StandUp", 0.8f, {{0.0f, kHurt}, {0.7f, kStand}})
+                       .Key("Body", TrackProperty::Rotation, 0.0f, lying)
                        .Key("Body", TrackProperty::Position, 0.0f, kLying)
                        .Key("Body", TrackProperty::Position, 0.7f, Vec3{0, 0, 0})
                        .Key("Body", TrackProperty::Rotation, 0.7f, up)
