@@ -10,10 +10,8 @@ import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, root, artDi
 const ink = '#1e140c';
 const gold = '#e0b655';
 const PPU = 96; // reference pixels per world unit
-const W = 1024;
-
-// A simple shelf packer: items go left to right in rows.
-function packer() {
+// A simple shelf packer: items go left to right in rows of width W.
+function packer(W) {
     let x = 0, y = 0, row = 0;
     return (w, h) => {
         if (x + w > W) (x = 0), (y += row + 4), (row = 0);
@@ -139,16 +137,21 @@ export function buildUi() {
     add('introCompanyLogo', 256, 256, (x, y, w) =>
         `<circle cx="${x + w / 2}" cy="${y + w / 2}" r="${w / 2 - 6}" fill="#2a1e14" stroke="${gold}" stroke-width="8"/>` +
         `<path d="M${x + w * 0.3} ${y + w * 0.68} L${x + w * 0.5} ${y + w * 0.26} L${x + w * 0.7} ${y + w * 0.68} Z" fill="none" stroke="${gold}" stroke-width="10" stroke-linejoin="round"/><circle cx="${x + w / 2}" cy="${y + w * 0.56}" r="${w * 0.07}" fill="${gold}"/>`);
-    // Tallest first keeps the shelves full.
-    const place = packer();
+    // Tallest first keeps the shelves full; of a few widths the one with the least area wins,
+    // since every pixel of an atlas takes memory once it is loaded.
+    const sorted = [...items].sort((a, b) => b.h - a.h || b.w - a.w);
+    const layout = (W) => {
+        const place = packer(W);
+        const at = sorted.map((it) => place(it.w, it.h));
+        return { W, at, H: Math.max(...at.map((p, i) => p.y + sorted[i].h)) };
+    };
+    const { W, at, H } = [768, 896, 1024, 1152, 1280].map(layout).reduce((a, b) => (b.W * b.H < a.W * a.H ? b : a));
     const sprites = [];
     let inner = '';
-    for (const it of [...items].sort((a, b) => b.h - a.h || b.w - a.w)) {
-        const at = place(it.w, it.h);
-        inner += it.svg(at.x, at.y, it.w, it.h);
-        sprites.push({ name: it.name, atlas: 'ui', x: at.x, y: at.y, w: it.w, h: it.h, worldW: it.w / PPU, worldH: it.h / PPU, source: it.source });
-    }
-    const H = Math.max(...sprites.map((s) => s.y + s.h));
+    sorted.forEach((it, i) => {
+        inner += it.svg(at[i].x, at[i].y, it.w, it.h);
+        sprites.push({ name: it.name, atlas: 'ui', x: at[i].x, y: at[i].y, w: it.w, h: it.h, worldW: it.w / PPU, worldH: it.h / PPU, source: it.source });
+    });
     renderAtlas(svgDoc(W, H, inner), 'ui.png');
     writeIndex('ui.tsv', ['Interface pieces; made by tools/assets/build-ui.mjs (make assets), do not edit.'], [{ id: 'ui', file: 'ui.png', width: W, height: H }], sprites);
 
