@@ -8,8 +8,9 @@
 // Drawing: the camera's view fills the game area; every active, enabled SpriteRenderer
 // with a sprite is drawn in ascending sortingOrder (ties in tree order), then every Image
 // and Text in tree order, faded by their canvas groups. A sprite whose atlas is loaded is
-// drawn from it (UseAtlas loads one when first drawn); any other is placeholder art: its fill colour with its
-// label on top. Colours multiply (fill x renderer colour); flips mirror the sprite within its rectangle.
+// drawn from it (UseAtlas loads one when first drawn); any other is placeholder art: its
+// fill colour with its label on top. Colours multiply (fill x renderer colour); flips
+// mirror the sprite within its rectangle.
 // Labels and texts always read left to right: a mirror moves them, never turns them round.
 #include <cstdint>
 #include <filesystem>
