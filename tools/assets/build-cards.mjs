@@ -11,7 +11,7 @@ import { root, here, buildDir, hasIcon, iconCell, svgDoc, renderAtlas, writeInde
 export const themes = ['weapons', 'armor', 'food', 'fruit', 'magic', 'nature', 'things', 'tools'];
 const tagOf = { weapons: 'Weapons', armor: 'Armor', food: 'Food', fruit: 'Fruit', magic: 'Magic', nature: 'Nature', things: 'Things', tools: 'Tools' };
 export const cell = 80; // pixels per picture
-const pictureWorld = 28; // world units of a picture at scale 1 (the card's canvas units)
+const pictureWorld = 30; // world units of a picture at scale 1 (the card's canvas units), inside the frame
 // Two pictures are near-identical when their 64-bit hashes differ in at most nearBits bits
 // and no channel of their mean colours differs by more than nearColour; the game's test
 // uses the same rule on the Easy indexes.
@@ -138,11 +138,13 @@ export function buildCards() {
         const byIndex = new Array(list.length);
         rows.forEach((r, rank) => (byIndex[order[rank]] = { ...r, rank }));
         const cols = 11, rowsN = Math.ceil(list.length / cols);
-        const w = cols * cell, h = rowsN * cell, pad = Math.round(cell * 0.05);
+        // Game icons carry their own margin; emoji fill their box and get a small one.
+        const w = cols * cell, h = rowsN * cell;
         let inner = '';
         byIndex.forEach((r, i) => {
             r.x = (i % cols) * cell;
             r.y = Math.floor(i / cols) * cell;
+            const pad = r.set === 'gi' ? 0 : Math.round(cell * 0.05);
             inner += iconCell(r.set, r.name, { x: r.x + pad, y: r.y + pad, size: cell - 2 * pad, tint: r.tint ?? palette[(r.rank * 5) % palette.length], id: `${theme}${i}` });
         });
         const file = `cards-${theme}.png`;
