@@ -10,6 +10,7 @@
 #include "core/Utils.h"
 #include "engine/Application.h"
 #include "engine/AtlasEvents.h"
+#include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -32,7 +33,18 @@
 
 namespace Varnholt {
 
-Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs) {
+namespace {
+// The art folder's indexes; whatever is missing or damaged stays placeholder art.
+Engine::SpriteLibrary LoadArt() {
+    Engine::SpriteLibrary art;
+    std::vector<std::string> errors;
+    art.LoadFolder(Engine::Assets::Folder() / "art", errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "varnholt: %s\n", e.c_str());
+    return art;
+}
+}  // namespace
+
+Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs), art_(LoadArt()), cardArt_(art_) {
     const bool menus = form == GameForm::menus;
     if (!menus) {
         // Saved records in their start-up order (versions first), and the language; in the

@@ -20,11 +20,12 @@
 // built; they live outside the tree and outlive it.
 #include <memory>
 
+#include "engine/AtlasIndex.h"
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "scene/AtlasCardArt.h"
 #include "scene/MenuStandIns.h"
-#include "scene/PlaceholderCardArt.h"
 #include "scene/RecordingGUIManager.h"
 #include "scene/SoundProvider.h"
 #include "scene/SpriteProvider.h"
@@ -85,6 +86,8 @@ public:
     FunniesManager& Funnies() { return *funniesManager_; }
     PlayersManager& Players() { return *playersManager_; }
     const Engine::AudioMixer& Mixer() const { return mixer_; }
+    // The pictures loaded from the art folder; a backend that draws is attached to it.
+    const Engine::SpriteLibrary& Art() const { return art_; }
 
 private:
     void BuildMenus(Engine::Node& root);
@@ -97,11 +100,12 @@ private:
     RecordingAdMobManager ads_;
     RecordingAnalyticsManager analytics_;
     QuestsMenuStandIn questsList_;
-    PlaceholderCardArt cardArt_;
+    Engine::SpriteLibrary art_;  // before everything that draws from it
+    AtlasCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
     Engine::AudioMixer mixer_;
     SoundProvider sounds_;
-    SpriteProvider sceneryArt_;
+    SpriteProvider sceneryArt_{&art_};
     TemplateStore templates_;  // critters and fighters
 
     Engine::Scene scene_;

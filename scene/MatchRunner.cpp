@@ -34,6 +34,7 @@ MatchRunner::MatchRunner(Game& game)
 
 MatchRunner::MatchRunner(Game& game, Engine::Backend& backend)
     : game_(game), loop_(backend, game.GetScene()) {
+    game.Art().AttachTo(backend);
     seen_.reserve(64);
 }
 

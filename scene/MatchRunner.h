@@ -55,7 +55,8 @@ public:
     static constexpr float kMaxSecondsWithoutPick = 120;
 
     explicit MatchRunner(Game& game);
-    // Frames go through another backend (the app's window) instead of the runner's own.
+    // Frames go through another backend (the app's window) instead of the runner's own,
+    // which is told where the game's art is.
     MatchRunner(Game& game, Engine::Backend& backend);
 
     // The whole run: Begin, then Step until the matches are played.

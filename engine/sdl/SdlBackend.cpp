@@ -67,6 +67,11 @@ std::filesystem::path FindFont() {
 }
 
 namespace {
+// Atlas numbers a backend accepts; the art uses a few dozen.
+constexpr int kMaxAtlas = 4096;
+// Presented frames an atlas given by UseAtlas stays loaded without being drawn: ten seconds
+// at the game's rate, so a card theme or battleground no longer shown gives its memory back.
+constexpr long kIdleFrames = 300;
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -206,6 +211,15 @@ struct SdlBackend::Impl {
     std::size_t textCount = 0;
     std::vector<SDL_Texture*> atlases;
     std::vector<Vec2> atlasSizes;
+    // Atlases given by UseAtlas: read when first drawn, released when not drawn for a while,
+    // read again when needed; one that fails to read is not tried again.
+    struct AtlasSource {
+        std::filesystem::path image;
+        long lastDrawn = 0;
+        bool failed = false;
+    };
+    std::vector<AtlasSource> atlasSources;
+    long frame = 0;
     std::unique_ptr<SdlAudio> audio;
     std::string warning;
     Uint64 clockStart = 0;
@@ -229,6 +243,8 @@ struct SdlBackend::Impl {
     void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
                   bool flipY, Color color);
     void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
+    bool LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error);
+    void ReleaseIdleAtlases();
     void DrawLabel(const Affine& world, std::string_view text, Vec2 box, Color color);
     void DrawText(const Affine& world, const Text& t, float alpha);
     const CachedText* TextTexture(std::string_view text, int px);
@@ -510,6 +526,7 @@ void SdlBackend::Present(Scene& scene) {
         SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
     }
     m.Draw(scene);
+    m.ReleaseIdleAtlases();
     SDL_RenderPresent(m.renderer);
     if (m.audio) m.audio->Update();
 }
@@ -562,8 +579,30 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& p
 }
 
 bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
-    Impl& m = *impl_;
-    if (atlas < 0 || atlas > 4096) {
+    return impl_->LoadAtlas(atlas, file, error);
+}
+
+void SdlBackend::UseAtlas(int atlas, const std::filesystem::path& image) {
+    if (atlas <= 0 || atlas > kMaxAtlas) return;
+    auto& sources = impl_->atlasSources;
+    if (sources.size() <= static_cast<std::size_t>(atlas))
+        sources.resize(static_cast<std::size_t>(atlas) + 1);
+    sources[static_cast<std::size_t>(atlas)] = {image, impl_->frame, false};
+}
+
+void SdlBackend::Impl::ReleaseIdleAtlases() {
+    ++frame;
+    if (frame % 30 != 0) return;
+    for (std::size_t a = 0; a < atlasSources.size() && a < atlases.size(); ++a)
+        if (atlases[a] && !atlasSources[a].image.empty() && frame - atlasSources[a].lastDrawn > kIdleFrames) {
+            SDL_DestroyTexture(atlases[a]);
+            atlases[a] = nullptr;
+        }
+}
+
+bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
+    Impl& m = *this;
+    if (atlas < 0 || atlas > kMaxAtlas) {
         error = "atlas index out of range: " + std::to_string(atlas);
         return false;
     }
@@ -706,6 +745,17 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
 void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY,
                                   Color tint) {
     const auto a = static_cast<std::size_t>(s.atlas);
+    if (s.atlas > 0 && a < atlasSources.size() && !atlasSources[a].image.empty()) {
+        AtlasSource& src = atlasSources[a];
+        src.lastDrawn = frame;
+        if ((a >= atlases.size() || !atlases[a]) && !src.failed) {
+            std::string error;
+            if (!LoadAtlas(s.atlas, src.image, error)) {
+                std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+                src.failed = true;
+            }
+        }
+    }
     if (s.atlas >= 0 && a < atlases.size() && atlases[a]) {
         const Vec2 as = atlasSizes[a];
         SDL_FRect uv{0, 0, 1, 1};
