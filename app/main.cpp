@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     }
     // The menus form: the intros, then the attract match behind its overlay and the menus.
     Game game(prefs, GameForm::menus);
+    game.Art().AttachTo(*backend);
     Engine::Loop loop(*backend, game.GetScene());
     // --frames N runs exactly N frames and ends through the close button's quit request.
     if (cl.frames == 0) Engine::Application::Quit();
