@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
     // The backend before the game, so the game's sounds and sprites go before the device
     // that plays and draws them.
     std::unique_ptr<Engine::Backend> backend;
+#ifdef VARNHOLT_HAVE_SDL
+    Engine::SdlBackend* window = nullptr;
+#endif
     if (cl.headless) {
         backend = std::make_unique<Engine::HeadlessBackend>();
     } else {
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "varnholt: %s\n", error.c_str());
             return 3;
         }
-        if (!sdl->Warning().empty()) std::fprintf(stderr, "varnholt: %s\n", sdl->Warning().c_str());
+        window = sdl.get();
         backend = std::move(sdl);
 #else
         std::fprintf(stderr, "varnholt: this build has no desktop window; run with --headless\n");
@@ -69,6 +72,10 @@ int main(int argc, char** argv) {
     attract.seed = cl.seed ? *cl.seed : std::random_device{}();
     MatchRunner runner(game, *backend);
     runner.Begin(attract);
+#ifdef VARNHOLT_HAVE_SDL
+    // Asked once the first frame is on screen: the sound device opens no sooner.
+    if (window && !window->Warning().empty()) std::fprintf(stderr, "varnholt: %s\n", window->Warning().c_str());
+#endif
     for (long frames = 0; !Engine::Application::quitRequested; ++frames) {
         if (cl.frames >= 0 && frames >= cl.frames) {
             Engine::Application::Quit();  // as the close button does

@@ -8,6 +8,7 @@ packages=(
     nlohmann-json3-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    xvfb libx11-dev libxdamage-dev
 )
 missing=()
 for p in "${packages[@]}"; do

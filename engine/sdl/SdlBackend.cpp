@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
 
 namespace Engine {
@@ -204,6 +205,10 @@ struct SdlBackend::Impl {
     double clockScale = 1;
     int vsync = -1;  // as last applied
     bool videoInited = false, ttfInited = false, imgInited = false, padInited = false;
+    // Opening the sound device can take a tenth of a second (longest on a machine without
+    // one, while every driver is tried), so it waits until the first frame is on screen.
+    bool audioPending = false;
+    void OpenAudio();
 
     // Per-frame scratch, kept to reuse its capacity.
     struct SpriteDraw {
@@ -263,10 +268,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    RendererChoice choice{RendererKind::Software, {}};
+    if (!options.software) choice = ChooseRenderer(ReadRendererFacts());
+    if (!choice.warning.empty()) std::fprintf(stderr, "varnholt: %s\n", choice.warning.c_str());
+    const bool software = choice.kind == RendererKind::Software;
     // The software renderer's picture goes to the window as it is; otherwise SDL would
     // upload it through a GPU renderer every frame, which on a machine without one is a
     // second software rasteriser costing more than the drawing.
-    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
                 "; run with --headless to play without one";
@@ -296,8 +305,21 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 160, 90);
-    if (!options.software) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    // Drivers by index, so the choice holds whatever SDL_RENDER_DRIVER names.
+    auto driver = [](Uint32 flag) {
+        SDL_RendererInfo info;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & flag) &&
+                (flag != SDL_RENDERER_SOFTWARE || std::string_view(info.name) == "software"))
+                return i;
+        return -1;
+    };
+    if (!software)
+        impl->renderer = SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_ACCELERATED), SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl->renderer = SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_SOFTWARE), SDL_RENDERER_SOFTWARE);
+    }
     if (!impl->renderer) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
@@ -306,18 +328,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     impl->padInited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (options.audio) {
-        impl->audio = SdlAudio::Open(impl->warning);
-    } else {
+    if (options.audio)
+        impl->audioPending = true;
+    else
         impl->warning = "sound is off";
-    }
     impl->clockStart = SDL_GetPerformanceCounter();
     impl->clockScale = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
-SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    if (impl_->audio) Audio::SetDevice(impl_->audio.get());
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void SdlBackend::Impl::OpenAudio() {
+    if (!audioPending) return;
+    audioPending = false;
+    audio = SdlAudio::Open(warning);
+    if (audio) Audio::SetDevice(audio.get());
 }
 
 SdlBackend::~SdlBackend() {
@@ -329,9 +355,11 @@ double SdlBackend::Now() {
 }
 
 bool SdlBackend::HasSound() const {
+    impl_->OpenAudio();
     return impl_->audio != nullptr;
 }
 const std::string& SdlBackend::Warning() const {
+    impl_->OpenAudio();
     return impl_->warning;
 }
 
@@ -503,6 +531,7 @@ void SdlBackend::Present(Scene& scene) {
     }
     m.Draw(scene);
     SDL_RenderPresent(m.renderer);
+    m.OpenAudio();
     if (m.audio) m.audio->Update();
 }
 
