@@ -206,9 +206,11 @@ struct SdlBackend::Impl {
     int vsync = -1;  // as last applied
     bool videoInited = false, ttfInited = false, imgInited = false, padInited = false;
     // Opening the sound device can take a tenth of a second (longest on a machine without
-    // one, while every driver is tried), so it waits until the first frame is on screen.
-    bool audioPending = false;
+    // one, while every driver is tried), and looking for gamepads a few milliseconds, so
+    // both wait until the first frame is on screen.
+    bool audioPending = false, padPending = true;
     void OpenAudio();
+    void OpenGamepads();
 
     // Per-frame scratch, kept to reuse its capacity.
     struct SpriteDraw {
@@ -276,6 +278,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     // upload it through a GPU renderer every frame, which on a machine without one is a
     // second software rasteriser costing more than the drawing.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The game reads keys, never typed text: the input method's table of compose sequences
+    // (thousands of lines, parsed when the display opens) would only slow the start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
                 "; run with --headless to play without one";
@@ -327,7 +332,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-    impl->padInited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (options.audio)
         impl->audioPending = true;
     else
@@ -338,6 +342,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void SdlBackend::Impl::OpenGamepads() {
+    if (!padPending) return;
+    padPending = false;
+    padInited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;  // pads plugged in arrive as events
+}
 
 void SdlBackend::Impl::OpenAudio() {
     if (!audioPending) return;
@@ -531,6 +541,7 @@ void SdlBackend::Present(Scene& scene) {
     }
     m.Draw(scene);
     SDL_RenderPresent(m.renderer);
+    m.OpenGamepads();
     m.OpenAudio();
     if (m.audio) m.audio->Update();
 }
