@@ -123,8 +123,12 @@ Animator::Animator(ControllerPtr controller) { SetController(std::move(controlle
 void Animator::SetController(ControllerPtr controller) {
     controller_ = std::move(controller);
     hashes_.clear();
-    if (controller_)
+    transitionTriggers_.clear();
+    if (controller_) {
         for (auto& p : controller_->params) hashes_.push_back(StringToHash(p.name));
+        for (auto& t : controller_->transitions)
+            transitionTriggers_.push_back(t.trigger.empty() ? -1 : controller_->ParamIndex(t.trigger));
+    }
     values_.assign(hashes_.size(), 0);
     Rebind();
 }
@@ -217,7 +221,7 @@ bool Animator::TakeTransition(bool atEnd) {
         if (t.from == -1 ? t.to == state_ : t.from != state_) continue;
         int trig = -1;
         if (!t.trigger.empty()) {
-            trig = controller_->ParamIndex(t.trigger);
+            trig = transitionTriggers_[&t - controller_->transitions.data()];
             if (!values_[trig]) continue;
         }
         bool ok = true;
@@ -314,9 +318,15 @@ void Animator::Sample() {
     const ClipPtr& clip = controller_->states[state_].clip;
     if (!clip) return;
     const float t = time_;
+    if (targets_.clip != clip.get() || targets_.shape != Node::ShapeVersion()) {
+        targets_.nodes.clear();
+        for (auto& tr : clip->Tracks()) targets_.nodes.push_back(Target(tr.path));
+        targets_.clip = clip.get();
+        targets_.shape = Node::ShapeVersion();
+    }
     for (auto& tr : clip->Tracks()) {
         if (tr.keys.empty()) continue;
-        Node* n = Target(tr.path);
+        Node* n = targets_.nodes[&tr - clip->Tracks().data()];
         if (!n) continue;
         auto v3 = [&] { return Vec3{Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2)}; };
         switch (tr.property) {

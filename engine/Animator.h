@@ -4,8 +4,7 @@
 // transitions on a trigger or at a clip's end (optionally guarded by bools), and the
 // parameters. The Animator holds the only mutable state: current state, time, triggers,
 // bools and speed. Events fire over (previous, current] time; the first step after entering
-// a state, and each wrap of a loop, includes the clip's start time; loops wrap, so a step
-// neither skips nor doubles an event.
+// a state includes its start time; loops wrap, so a step neither skips nor doubles an event.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -166,6 +165,16 @@ private:
     unsigned generation_ = 0;  // bumped on every state change, so stale event loops stop
     std::vector<std::uint32_t> hashes_;
     std::vector<char> values_;  // trigger set / bool value per param
+    std::vector<int> transitionTriggers_;  // per transition: its trigger's param, or -1
+    // The track targets of the clip last sampled, looked up again only when the tree's shape
+    // changes; a copy (a clone) finds its own.
+    struct Targets {
+        Targets() = default;
+        Targets(const Targets&) {}
+        const AnimationClip* clip = nullptr;
+        std::uint64_t shape = 0;
+        std::vector<Node*> nodes;  // per track
+    } targets_;
 };
 
 }  // namespace Engine
