@@ -121,44 +121,50 @@ RunResult Run(Display* dpy, const std::vector<std::string>& argv, const std::vec
     return r;
 }
 
-// An X server of our own: Xvfb picks a free display number and writes it to a pipe.
+// An X server of our own, on a display number of its own: Xvfb is tried on numbers from one
+// drawn from the process id until one starts and takes connections.
 struct OwnXvfb {
     pid_t pid = 0;
-    ~OwnXvfb() {
+    ~OwnXvfb() { Stop(); }
+    void Stop() {
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
+        pid = 0;
     }
     bool Start() {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        std::vector<std::string> a = {"Xvfb",   "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                      "1920x1080x24", "-nolisten", "tcp"};
-        std::vector<char*> args;
-        for (auto& s : a) args.push_back(s.data());
-        args.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        const int err = posix_spawnp(&pid, "Xvfb", &fa, nullptr, args.data(), environ);
-        posix_spawn_file_actions_destroy(&fa);
-        close(fds[1]);
-        if (err != 0) {
-            close(fds[0]);
-            pid = 0;
-            return false;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const std::string display = ":" + std::to_string(200 + (getpid() + attempt * 37) % 700);
+            std::vector<std::string> a = {"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+            std::vector<char*> args;
+            for (auto& s : a) args.push_back(s.data());
+            args.push_back(nullptr);
+            posix_spawn_file_actions_t fa;
+            posix_spawn_file_actions_init(&fa);
+            posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+            const int err = posix_spawnp(&pid, "Xvfb", &fa, nullptr, args.data(), environ);
+            posix_spawn_file_actions_destroy(&fa);
+            if (err != 0) {
+                pid = 0;
+                return false;
+            }
+            for (int i = 0; i < 100; ++i) {  // up to 5 s
+                if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                    pid = 0;  // that number is taken: the next one
+                    break;
+                }
+                if (Display* d = XOpenDisplay(display.c_str())) {
+                    XCloseDisplay(d);
+                    setenv("DISPLAY", display.c_str(), 1);
+                    return true;
+                }
+                usleep(50000);
+            }
+            Stop();
         }
-        char buf[32] = {};
-        ssize_t n = 0;
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 10000) > 0) n = read(fds[0], buf, sizeof buf - 1);
-        close(fds[0]);
-        if (n <= 0) return false;
-        buf[n] = 0;
-        setenv("DISPLAY", (":" + std::string(buf, std::strcspn(buf, "\n"))).c_str(), 1);
-        return true;
+        return false;
     }
 };
 

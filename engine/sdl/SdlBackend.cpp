@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -217,8 +219,20 @@ struct SdlBackend::Impl {
         const SpriteRenderer* renderer;
         Node* node;
         std::size_t treeIndex;  // ties in order go to the later node
+        bool hidden = false;    // wholly under plain rectangles drawn later
+        float top = 0, bottom = 0;  // a plain rectangle's rows left showing, in area pixels
     };
     std::vector<SpriteDraw> sprites;
+    // Rows of the game area that plain opaque rectangles cover from edge to edge, as
+    // intervals; a fill is cut to what is left showing.
+    std::vector<std::pair<float, float>> covered;
+    float fillTop = -1e9f, fillBottom = 1e9f;  // the rows a plain fill may paint (DrawQuad)
+    void HideCovered();
+    bool Covered(float top, float bottom) const;
+    bool Textured(const Sprite& s) const {
+        const auto a = static_cast<std::size_t>(s.atlas);
+        return s.atlas >= 0 && a < atlases.size() && atlases[a];
+    }
     CameraView view;
     PixelRect area;
     float pxPerUnit = 1;
@@ -547,13 +561,14 @@ void SdlBackend::Present(Scene& scene) {
 }
 
 void SdlBackend::WaitUntil(double deadline) {
-    // Sleep most of the way, then yield in short steps: SDL_Delay alone overshoots by a
-    // scheduler tick, which at 30 frames per second would show as uneven frames.
+    // Sleep in whole milliseconds while more than one is left, then to the microsecond:
+    // SDL_Delay rounds to milliseconds, and yielding in a loop instead would keep a core
+    // busy for the rest of the frame.
     for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
-        if (left > 0.003)
-            SDL_Delay(static_cast<Uint32>((left - 0.002) * 1000));
+        if (left > 0.0015)
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
         else
-            SDL_Delay(0);
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(left * 1e6) + 1));
     }
 }
 
@@ -645,14 +660,14 @@ void SdlBackend::Impl::Draw(Scene& scene) {
 
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer);
+    if (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer);
+    }
     const SDL_Rect vp{area.x, area.y, area.w, area.h};
     SDL_RenderSetViewport(renderer, &vp);
     const SDL_Rect clip{0, 0, area.w, area.h};
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
-    SDL_RenderFillRect(renderer, nullptr);
 
     sprites.clear();
     scene.Root().Walk(
@@ -668,9 +683,21 @@ void SdlBackend::Impl::Draw(Scene& scene) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.treeIndex < b.treeIndex;
     });
-    for (const SpriteDraw& d : sprites)
+    HideCovered();
+    if (!Covered(0, static_cast<float>(area.h))) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
+        SDL_RenderFillRect(renderer, nullptr);
+    }
+    for (const SpriteDraw& d : sprites) {
+        if (d.hidden) continue;
+        fillTop = d.top;
+        fillBottom = d.bottom;
         DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
                    d.renderer->flipY, d.renderer->color);
+    }
+    fillTop = -1e9f;
+    fillBottom = 1e9f;
 
     scene.Root().Walk(
         [this](Node& n) {
@@ -691,6 +718,60 @@ void SdlBackend::Impl::Draw(Scene& scene) {
             if (txt && txt->enabled && !txt->text.empty()) DrawText(w, *txt, alpha);
         },
         true);
+}
+
+// Most of a frame's pixels are plain opaque rectangles: backdrops, the ground, card faces
+// without art. Filling what a later one paints over again is most of the cost of drawing on
+// the software renderer, so, from the top of the order down, a sprite wholly inside rows
+// that a later edge-to-edge plain rectangle covers is left out, and a plain rectangle keeps
+// only the rows still showing (with a row to spare, so rounding never opens a gap).
+void SdlBackend::Impl::HideCovered() {
+    covered.clear();
+    const float w = static_cast<float>(area.w);
+    for (std::size_t k = sprites.size(); k-- > 0;) {
+        SpriteDraw& d = sprites[k];
+        const Sprite& s = *d.renderer->sprite;
+        const Affine world = d.node->WorldTransform();
+        const float hx = s.size.x * 0.5f, hy = s.size.y * 0.5f;
+        SDL_FPoint p[4] = {ToArea(world.Apply({-hx, hy, 0})), ToArea(world.Apply({hx, hy, 0})),
+                           ToArea(world.Apply({hx, -hy, 0})), ToArea(world.Apply({-hx, -hy, 0}))};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const SDL_FPoint& q : p) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        d.hidden = Covered(y0, y1);
+        d.top = -1e9f;
+        d.bottom = 1e9f;
+        if (d.hidden) continue;
+        auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+        const bool upright = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) &&
+                             same(p[3].x, p[0].x);
+        const bool plain = upright && !Textured(s) && ToSdl(Mul(s.fill, d.renderer->color)).a == 255;
+        if (!plain) continue;
+        // Rows hidden at its top or bottom by what comes later are not filled.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [a, b] : covered) {
+                if (a <= y0 + 1 && b > y0 + 1) y0 = b - 1, moved = true;
+                if (a < y1 - 1 && b >= y1 - 1) y1 = a + 1, moved = true;
+            }
+            if (y1 <= y0) break;
+        }
+        d.top = y0;
+        d.bottom = y1;
+        if (x0 <= 0 && x1 >= w && y1 - y0 > 2) covered.push_back({y0 + 1, y1 - 1});
+    }
+}
+
+bool SdlBackend::Impl::Covered(float top, float bottom) const {
+    // Merges the intervals that reach top until bottom is passed or a gap is left.
+    for (bool moved = true; moved && top < bottom;) {
+        moved = false;
+        for (const auto& [a, b] : covered)
+            if (a <= top && b > top) top = b, moved = true;
+    }
+    return top >= bottom;
 }
 
 void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv,
@@ -723,8 +804,10 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
         same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x)) {
         const float x0 = std::min(v[0].position.x, v[2].position.x),
                     x1 = std::max(v[0].position.x, v[2].position.x);
-        const float y0 = std::min(v[0].position.y, v[2].position.y),
-                    y1 = std::max(v[0].position.y, v[2].position.y);
+        float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+        y0 = std::max(y0, fillTop);
+        y1 = std::min(y1, fillBottom);
+        if (y1 <= y0) return;
         const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
