@@ -136,7 +136,8 @@ struct OwnXvfb {
     bool Start() {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const std::string display = ":" + std::to_string(200 + (getpid() + attempt * 37) % 700);
-            std::vector<std::string> a = {"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+            std::vector<std::string> a = {"Xvfb",         display,     "-screen", "0",
+                                          "1920x1080x24", "-nolisten", "tcp"};
             std::vector<char*> args;
             for (auto& s : a) args.push_back(s.data());
             args.push_back(nullptr);

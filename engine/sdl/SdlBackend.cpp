@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "engine/sdl/Damage.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
 
@@ -221,7 +223,27 @@ struct SdlBackend::Impl {
         std::size_t treeIndex;  // ties in order go to the later node
         bool hidden = false;    // wholly under plain rectangles drawn later
         float top = 0, bottom = 0;  // a plain rectangle's rows left showing, in area pixels
+        PixelBox box;               // what it may paint, in area pixels
     };
+    // UI images and texts, in tree order, as they are drawn.
+    struct UiDraw {
+        Node* node;
+        const Image* image;
+        const Text* text;
+        float alpha;
+        PixelBox box;
+    };
+    std::vector<UiDraw> ui;
+    // The software renderer keeps its picture between frames: then only the boxes where the
+    // draw commands differ from the frame before are painted again.
+    bool keepsPicture = false;
+    bool pictureValid = false;
+    PixelRect lastArea;
+    CameraView lastView;
+    std::vector<DrawStamp> stamps, lastStamps;
+    std::vector<PixelBox> boxes;
+    void Stamp();
+    PixelBox BoxOf(const Affine& world, Vec2 size, Vec2 offset) const;
     std::vector<SpriteDraw> sprites;
     // Rows of the game area that plain opaque rectangles cover from edge to edge, as
     // intervals; a fill is cut to what is left showing.
@@ -238,7 +260,7 @@ struct SdlBackend::Impl {
     float pxPerUnit = 1;
 
     ~Impl();
-    void Draw(Scene& scene);
+    void Draw(Scene& scene, bool whole = false);
     void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
                   bool flipY, Color color);
     void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
@@ -345,6 +367,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    impl->keepsPicture = SDL_GetRendererInfo(impl->renderer, &info) == 0 && std::string_view(info.name) == "software";
 
     if (options.audio)
         impl->audioPending = true;
@@ -573,8 +597,12 @@ void SdlBackend::WaitUntil(double deadline) {
 }
 
 PixelImage SdlBackend::Capture(Scene& scene) {
+    impl_->Draw(scene, /*whole=*/true);
+    return Presented();
+}
+
+PixelImage SdlBackend::Presented() {
     Impl& m = *impl_;
-    m.Draw(scene);
     PixelImage img;
     OutputSize(img.width, img.height);
     if (img.width <= 0 || img.height <= 0) return {};
@@ -634,6 +662,7 @@ bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::st
     }
     if (m.atlases[i]) SDL_DestroyTexture(m.atlases[i]);
     m.atlases[i] = t;
+    m.pictureValid = false;  // a new texture may take the old one's address
     m.atlasSizes[i] = size;
     return true;
 }
@@ -651,29 +680,29 @@ float SdlBackend::Impl::ScreenScale(const Affine& world) const {
     return std::sqrt(up.x * up.x + up.y * up.y) * pxPerUnit;
 }
 
-void SdlBackend::Impl::Draw(Scene& scene) {
+void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     area = Letterbox(ow, oh);
     view = FindView(scene.Root());
     pxPerUnit = static_cast<float>(area.h) / (2 * view.halfHeight);
 
+    whole = whole || !keepsPicture || !pictureValid || !(area == lastArea) ||
+            std::memcmp(&view, &lastView, sizeof view) != 0;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh) {
+    if (whole && (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh)) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
         SDL_RenderClear(renderer);
     }
     const SDL_Rect vp{area.x, area.y, area.w, area.h};
     SDL_RenderSetViewport(renderer, &vp);
-    const SDL_Rect clip{0, 0, area.w, area.h};
-    SDL_RenderSetClipRect(renderer, &clip);
 
     sprites.clear();
     scene.Root().Walk(
         [this](Node& n) {
             const auto* r = n.GetComponent<SpriteRenderer>();
-            if (r && r->enabled && r->sprite) sprites.push_back({r, &n, sprites.size()});
+            if (r && r->enabled && r->sprite) sprites.push_back({r, &n, sprites.size(), false, 0, 0, {}});
         },
         true);
     // std::sort on (order, tree index) rather than stable_sort, which takes a buffer from the
@@ -684,40 +713,145 @@ void SdlBackend::Impl::Draw(Scene& scene) {
         return a.treeIndex < b.treeIndex;
     });
     HideCovered();
-    if (!Covered(0, static_cast<float>(area.h))) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
-        SDL_RenderFillRect(renderer, nullptr);
-    }
-    for (const SpriteDraw& d : sprites) {
-        if (d.hidden) continue;
-        fillTop = d.top;
-        fillBottom = d.bottom;
-        DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
-                   d.renderer->flipY, d.renderer->color);
-    }
-    fillTop = -1e9f;
-    fillBottom = 1e9f;
-
+    ui.clear();
     scene.Root().Walk(
         [this](Node& n) {
             const auto* img = n.GetComponent<Image>();
             const auto* txt = n.GetComponent<Text>();
-            if (!(img && img->enabled) && !(txt && txt->enabled)) return;
+            if (img && !img->enabled) img = nullptr;
+            if (txt && (!txt->enabled || txt->text.empty())) txt = nullptr;
+            if (!img && !txt) return;
             const float alpha = CanvasAlpha(n);
-            if (alpha <= 0) return;
-            const Affine w = n.WorldTransform();
-            if (img && img->enabled) {
-                Color c = img->color;
-                c.a *= alpha;
-                if (img->sprite)
-                    DrawSprite(w, *img->sprite, img->size, false, false, c);
-                else
-                    DrawQuad(w, img->size, {}, nullptr, {}, false, false, c);
-            }
-            if (txt && txt->enabled && !txt->text.empty()) DrawText(w, *txt, alpha);
+            if (alpha > 0) ui.push_back({&n, img, txt, alpha, {}});
         },
         true);
+    Stamp();
+    const PixelBox all{0, 0, area.w, area.h};
+    if (whole)
+        boxes.assign(1, all);
+    else
+        Damage(lastStamps, stamps, all, boxes);
+    std::swap(stamps, lastStamps);
+    lastArea = area;
+    lastView = view;
+    pictureValid = true;
+
+    for (const PixelBox& b : boxes) {
+        const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        SDL_RenderSetClipRect(renderer, &clip);
+        auto touches = [&](const PixelBox& p) { return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1; };
+        if (!Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
+            SDL_RenderFillRect(renderer, nullptr);
+        }
+        for (const SpriteDraw& d : sprites) {
+            if (d.hidden || !touches(d.box)) continue;
+            fillTop = d.top;
+            fillBottom = d.bottom;
+            DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size,
+                       d.renderer->flipX, d.renderer->flipY, d.renderer->color);
+        }
+        fillTop = -1e9f;
+        fillBottom = 1e9f;
+        for (const UiDraw& u : ui) {
+            if (!touches(u.box)) continue;
+            const Affine w = u.node->WorldTransform();
+            if (u.image) {
+                Color c = u.image->color;
+                c.a *= u.alpha;
+                if (u.image->sprite)
+                    DrawSprite(w, *u.image->sprite, u.image->size, false, false, c);
+                else
+                    DrawQuad(w, u.image->size, {}, nullptr, {}, false, false, c);
+            }
+            if (u.text) DrawText(w, *u.text, u.alpha);
+        }
+    }
+}
+
+// The pixels a quad of size about offset may touch, with a pixel to spare for rounding and
+// filtering.
+PixelBox SdlBackend::Impl::BoxOf(const Affine& world, Vec2 size, Vec2 offset) const {
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    const SDL_FPoint p[4] = {ToArea(world.Apply({offset.x - hx, offset.y + hy, 0})),
+                             ToArea(world.Apply({offset.x + hx, offset.y + hy, 0})),
+                             ToArea(world.Apply({offset.x + hx, offset.y - hy, 0})),
+                             ToArea(world.Apply({offset.x - hx, offset.y - hy, 0}))};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const SDL_FPoint& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    return {px(std::floor(x0)) - 2, px(std::floor(y0)) - 2, px(std::ceil(x1)) + 2, px(std::ceil(y1)) + 2};
+}
+
+// What decides each command's pixels, packed to compare with the frame before.
+void SdlBackend::Impl::Stamp() {
+    stamps.clear();
+    auto bits = [](float a, float b) {
+        std::uint32_t x, y;
+        std::memcpy(&x, &a, 4);
+        std::memcpy(&y, &b, 4);
+        return (static_cast<std::uint64_t>(x) << 32) | y;
+    };
+    auto ptr = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+    auto common = [&](DrawStamp& st, const Affine& w, const void* what, Color c) {
+        st.what[0] = ptr(what);
+        st.what[1] = bits(w.m[0][0], w.m[0][1]);
+        st.what[2] = bits(w.m[1][0], w.m[1][1]);
+        st.what[3] = bits(w.t.x, w.t.y);
+        st.what[4] = bits(c.r, c.g);
+        st.what[5] = bits(c.b, c.a);
+    };
+    for (const SpriteDraw& d : sprites) {
+        const Sprite& s = *d.renderer->sprite;
+        DrawStamp st;
+        st.box = d.box;
+        common(st, d.node->WorldTransform(), d.renderer, d.renderer->color);
+        const auto a = static_cast<std::size_t>(s.atlas);
+        st.what[6] = ptr(&s) ^ (Textured(s) ? ptr(atlases[a]) << 1 : 0);
+        st.what[7] = bits(d.top, d.bottom);
+        st.what[8] = (d.renderer->flipX ? 1u : 0u) | (d.renderer->flipY ? 2u : 0u) | (d.hidden ? 4u : 0u);
+        st.plain = !Textured(s) && s.label.empty() && d.top > -1e8f;
+        stamps.push_back(st);
+    }
+    for (UiDraw& u : ui) {
+        const Affine w = u.node->WorldTransform();
+        DrawStamp st;
+        if (u.image) {
+            Color c = u.image->color;
+            c.a *= u.alpha;
+            common(st, w, u.image, c);
+            st.what[6] = ptr(u.image->sprite);
+            st.what[7] = bits(u.image->size.x, u.image->size.y);
+            u.box = BoxOf(w, u.image->size, {});
+        }
+        if (u.text) {
+            const Text& t = *u.text;
+            const float scale = ScreenScale(w);
+            const int px = std::clamp(static_cast<int>(std::ceil(t.fontSize * scale / 4.0f)) * 4, 8, 256);
+            const CachedText* tex = TextTexture(t.text, px);
+            Color c = t.color;
+            c.a *= u.alpha;
+            if (!u.image) common(st, w, u.text, c);
+            st.what[8] = std::hash<std::string_view>{}(t.text) ^ (static_cast<std::uint64_t>(t.align) << 60);
+            st.what[9] = bits(t.fontSize, c.a) ^ ptr(u.text);
+            if (tex && tex->h > 0) {
+                const float h = t.fontSize;
+                const float tw = h * static_cast<float>(tex->w) / static_cast<float>(tex->h);
+                const float x = t.align == Text::Align::Left ? tw * 0.5f : t.align == Text::Align::Right ? -tw * 0.5f : 0;
+                const PixelBox tb = BoxOf(w, {tw, h}, {x, 0});
+                u.box = u.image ? PixelBox{std::min(u.box.x0, tb.x0), std::min(u.box.y0, tb.y0),
+                                           std::max(u.box.x1, tb.x1), std::max(u.box.y1, tb.y1)}
+                                : tb;
+            }
+        }
+        st.box = u.box;
+        st.plain = false;
+        stamps.push_back(st);
+    }
 }
 
 // Most of a frame's pixels are plain opaque rectangles: backdrops, the ground, card faces
@@ -740,6 +874,7 @@ void SdlBackend::Impl::HideCovered() {
             x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
             y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
         }
+        d.box = BoxOf(world, s.size, {});
         d.hidden = Covered(y0, y1);
         d.top = -1e9f;
         d.bottom = 1e9f;
