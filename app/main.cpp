@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     runner.Begin(attract);
 #ifdef VARNHOLT_HAVE_SDL
     // Asked once the first frame is on screen: the sound device opens no sooner.
-    if (window && !window->Warning().empty()) std::fprintf(stderr, "varnholt: %s\n", window->Warning().c_str());
+    if (window && !window->Warning().empty())
+        std::fprintf(stderr, "varnholt: %s\n", window->Warning().c_str());
 #endif
     for (long frames = 0; !Engine::Application::quitRequested; ++frames) {
         if (cl.frames >= 0 && frames >= cl.frames) {

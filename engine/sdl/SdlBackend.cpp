@@ -356,10 +356,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         return -1;
     };
     if (!software)
-        impl->renderer = SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_ACCELERATED), SDL_RENDERER_ACCELERATED);
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_ACCELERATED), SDL_RENDERER_ACCELERATED);
     if (!impl->renderer) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        impl->renderer = SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_SOFTWARE), SDL_RENDERER_SOFTWARE);
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_SOFTWARE), SDL_RENDERER_SOFTWARE);
     }
     if (!impl->renderer) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -368,7 +370,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RendererInfo info;
-    impl->keepsPicture = SDL_GetRendererInfo(impl->renderer, &info) == 0 && std::string_view(info.name) == "software";
+    impl->keepsPicture =
+        SDL_GetRendererInfo(impl->renderer, &info) == 0 && std::string_view(info.name) == "software";
 
     if (options.audio)
         impl->audioPending = true;
@@ -739,7 +742,9 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     for (const PixelBox& b : boxes) {
         const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
         SDL_RenderSetClipRect(renderer, &clip);
-        auto touches = [&](const PixelBox& p) { return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1; };
+        auto touches = [&](const PixelBox& p) {
+            return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1;
+        };
         if (!Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
@@ -841,7 +846,9 @@ void SdlBackend::Impl::Stamp() {
             if (tex && tex->h > 0) {
                 const float h = t.fontSize;
                 const float tw = h * static_cast<float>(tex->w) / static_cast<float>(tex->h);
-                const float x = t.align == Text::Align::Left ? tw * 0.5f : t.align == Text::Align::Right ? -tw * 0.5f : 0;
+                const float x = t.align == Text::Align::Left    ? tw * 0.5f
+                                : t.align == Text::Align::Right ? -tw * 0.5f
+                                                                : 0;
                 const PixelBox tb = BoxOf(w, {tw, h}, {x, 0});
                 u.box = u.image ? PixelBox{std::min(u.box.x0, tb.x0), std::min(u.box.y0, tb.y0),
                                            std::max(u.box.x1, tb.x1), std::max(u.box.y1, tb.y1)}
@@ -880,8 +887,8 @@ void SdlBackend::Impl::HideCovered() {
         d.bottom = 1e9f;
         if (d.hidden) continue;
         auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-        const bool upright = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) &&
-                             same(p[3].x, p[0].x);
+        const bool upright =
+            same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x);
         const bool plain = upright && !Textured(s) && ToSdl(Mul(s.fill, d.renderer->color)).a == 255;
         if (!plain) continue;
         // Rows hidden at its top or bottom by what comes later are not filled.
@@ -939,7 +946,8 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
         same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x)) {
         const float x0 = std::min(v[0].position.x, v[2].position.x),
                     x1 = std::max(v[0].position.x, v[2].position.x);
-        float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+        float y0 = std::min(v[0].position.y, v[2].position.y),
+              y1 = std::max(v[0].position.y, v[2].position.y);
         y0 = std::max(y0, fillTop);
         y1 = std::min(y1, fillBottom);
         if (y1 <= y0) return;
