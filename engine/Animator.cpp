@@ -124,10 +124,17 @@ void Animator::SetController(ControllerPtr controller) {
     controller_ = std::move(controller);
     hashes_.clear();
     transitionTriggers_.clear();
+    endTransitions_.clear();
+    untriggered_ = false;
     if (controller_) {
         for (auto& p : controller_->params) hashes_.push_back(StringToHash(p.name));
-        for (auto& t : controller_->transitions)
+        endTransitions_.assign(controller_->states.size(), 0);
+        for (auto& t : controller_->transitions) {
             transitionTriggers_.push_back(t.trigger.empty() ? -1 : controller_->ParamIndex(t.trigger));
+            if (t.atEnd && t.from >= 0 && t.from < static_cast<int>(endTransitions_.size()))
+                endTransitions_[t.from] = 1;
+            untriggered_ = untriggered_ || (!t.atEnd && t.trigger.empty());
+        }
     }
     values_.assign(hashes_.size(), 0);
     Rebind();
@@ -253,7 +260,11 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 
 void Animator::StepAnimation(float dt) {
     if (!controller_ || state_ < 0 || !(speed > 0)) return;
-    TakeTransition(false);
+    // Most steps set no trigger: then only a transition on bools alone could be taken.
+    bool triggerSet = untriggered_;
+    for (std::size_t i = 0; i < values_.size() && !triggerSet; ++i)
+        triggerSet = values_[i] && controller_->params[i].kind == ParamKind::Trigger;
+    if (triggerSet) TakeTransition(false);
     const AnimatorState& st = controller_->states[state_];
     const float len = st.clip ? st.clip->Length() : 0.0f;
     const float d = dt * speed * st.speed;
@@ -285,7 +296,7 @@ void Animator::StepAnimation(float dt) {
         return;
     }
     Sample();
-    if (reachedEnd && TakeTransition(true)) Sample();
+    if (reachedEnd && endTransitions_[state_] && TakeTransition(true)) Sample();
 }
 
 Node* Animator::Target(const std::string& path) { return path.empty() ? &GetNode() : GetNode().Find(path); }

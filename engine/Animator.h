@@ -166,6 +166,8 @@ private:
     std::vector<std::uint32_t> hashes_;
     std::vector<char> values_;  // trigger set / bool value per param
     std::vector<int> transitionTriggers_;  // per transition: its trigger's param, or -1
+    std::vector<char> endTransitions_;     // per state: it has a transition at its clip's end
+    bool untriggered_ = false;             // some transition needs no trigger, only bools
     // The track targets of the clip last sampled, looked up again only when the tree's shape
     // changes; a copy (a clone) finds its own.
     struct Targets {
