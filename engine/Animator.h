@@ -4,7 +4,8 @@
 // transitions on a trigger or at a clip's end (optionally guarded by bools), and the
 // parameters. The Animator holds the only mutable state: current state, time, triggers,
 // bools and speed. Events fire over (previous, current] time; the first step after entering
-// a state includes its start time; loops wrap, so a step neither skips nor doubles an event.
+// a state, and each wrap of a loop, includes the clip's start time; loops wrap, so a step
+// neither skips nor doubles an event.
 #include <cstdint>
 #include <memory>
 #include <string>
