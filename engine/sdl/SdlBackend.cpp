@@ -251,6 +251,8 @@ struct SdlBackend::Impl {
     float fillTop = -1e9f, fillBottom = 1e9f;  // the rows a plain fill may paint (DrawQuad)
     void HideCovered();
     bool Covered(float top, float bottom) const;
+    // Drawn from an atlas; anything else is placeholder art, a fill. The frame's plain
+    // rectangles and what they hide are worked out from this before anything is drawn.
     bool Textured(const Sprite& s) const {
         const auto a = static_cast<std::size_t>(s.atlas);
         return s.atlas >= 0 && a < atlases.size() && atlases[a];
@@ -964,7 +966,7 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
 void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY,
                                   Color tint) {
     const auto a = static_cast<std::size_t>(s.atlas);
-    if (s.atlas >= 0 && a < atlases.size() && atlases[a]) {
+    if (Textured(s)) {
         const Vec2 as = atlasSizes[a];
         SDL_FRect uv{0, 0, 1, 1};
         if (s.region.w > 0 && s.region.h > 0 && as.x > 0 && as.y > 0)  // regions count y up from the bottom
