@@ -126,6 +126,7 @@ void Animator::SetController(ControllerPtr controller) {
     transitionTriggers_.clear();
     endTransitions_.clear();
     untriggered_ = false;
+    targets_.clip = nullptr;  // a new clip may take an old one's address
     if (controller_) {
         for (auto& p : controller_->params) hashes_.push_back(StringToHash(p.name));
         endTransitions_.assign(controller_->states.size(), 0);
@@ -329,7 +330,8 @@ void Animator::Sample() {
     const ClipPtr& clip = controller_->states[state_].clip;
     if (!clip) return;
     const float t = time_;
-    if (targets_.clip != clip.get() || targets_.shape != Node::ShapeVersion()) {
+    if (targets_.clip != clip.get() || targets_.shape != Node::ShapeVersion() ||
+        targets_.nodes.size() != clip->Tracks().size()) {
         targets_.nodes.clear();
         for (auto& tr : clip->Tracks()) targets_.nodes.push_back(Target(tr.path));
         targets_.clip = clip.get();

@@ -21,18 +21,20 @@ void Scheduler::Step(float dt) {
     }
     if (!anyDue) return;
     // The due waits move to a list kept for its capacity, so a running game allocates nothing.
-    due_.clear();
+    std::vector<Wait> due = std::move(due_);
+    due.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < waits_.size(); ++i) {
         if (waits_[i].remaining <= 0.0f)
-            due_.push_back(std::move(waits_[i]));
+            due.push_back(std::move(waits_[i]));
         else if (kept++ != i)
             waits_[kept - 1] = std::move(waits_[i]);
     }
     waits_.resize(kept);
     // Callbacks may schedule or cancel; what they add waits for the next step.
-    for (auto& w : due_) w.fn();
-    due_.clear();
+    for (auto& w : due) w.fn();
+    due.clear();
+    due_ = std::move(due);
 }
 
 }  // namespace Engine
