@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    xvfb libx11-dev libxdamage-dev
 )
 [ $# -gt 0 ] && packages=("$@")
 missing=()

@@ -75,6 +75,8 @@ public:
 
     // Draws the scene like Present, without showing it, and reads the pixels back.
     PixelImage Capture(Scene& scene);
+    // The picture as the last Present left it, read back without drawing (tests).
+    PixelImage Presented();
     static bool SavePng(const PixelImage& image, const std::filesystem::path& path, std::string& error);
 
     // Pixels of an atlas from an image file (PNG or BMP); sprites with that atlas index are

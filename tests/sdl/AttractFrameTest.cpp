@@ -119,6 +119,31 @@ protected:
     std::unique_ptr<MatchRunner> runner;
 };
 
+// The window paints again only where the picture changed since the frame before; what it
+// shows must be what drawing the whole frame shows, while cards turn, fighters fight and
+// critters cross, with and without letterbox bars.
+TEST_F(AttractFrameTest, PaintingOnlyTheChangesShowsTheWholeFrame) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        runner.reset();
+        game.reset();
+        backend.reset();
+        Game::ResetStaticRecords();
+        Open(w, h);
+        for (int check = 1; check <= 300; ++check) {
+            Frames(1);
+            const PixelImage shown = backend->Presented();
+            const PixelImage whole = backend->Capture(game->GetScene());
+            ASSERT_EQ(shown.width, whole.width);
+            ASSERT_EQ(shown.height, whole.height);
+            long differ = 0;
+            for (std::size_t i = 0; i < shown.rgba.size(); i += 4)
+                differ += !std::equal(&shown.rgba[i], &shown.rgba[i] + 4, &whole.rgba[i]);
+            ASSERT_EQ(differ, 0) << "pixels differ after " << check << " frames";
+        }
+    }
+}
+
 TEST_F(AttractFrameTest, PlayFieldStandsOutFromTheBattleground) {
     Open(320, 180);
     Frames(60);
