@@ -869,7 +869,7 @@ void SdlBackend::Impl::Stamp() {
         st.box = d.box;
         common(st, d.node->WorldTransform(), d.renderer, d.renderer->color);
         const auto a = static_cast<std::size_t>(s.atlas);
-        st.what[6] = ptr(&s) ^ (Textured(s) ? ptr(atlases[a]) << 1 : 0);
+        st.what[6] = ptr(&s) ^ (Textured(s) && a < atlases.size() ? ptr(atlases[a]) << 1 : 0);
         st.what[7] = bits(d.top, d.bottom);
         st.what[8] = (d.renderer->flipX ? 1u : 0u) | (d.renderer->flipY ? 2u : 0u) | (d.hidden ? 4u : 0u);
         st.plain = !Textured(s) && s.label.empty() && d.top > -1e8f;
