@@ -9,6 +9,7 @@
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
+#include "engine/AtlasEvents.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -117,6 +118,7 @@ void Game::ResetStaticRecords() {
     Engine::Trace::Reset();
     Engine::Audio::Reset();
     AudioManager::Reset();
+    Engine::AtlasEvents::Reset();
 }
 
 }  // namespace Varnholt

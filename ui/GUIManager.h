@@ -99,6 +99,8 @@ public:
     void UpdateMe() override;
     // The saved lives index as lives: 3, 5, 10, 20, 30; anything else 10.
     static int LivesForIndex(int index);
+    // The music of the exit screen (its credits).
+    static constexpr int kCreditsMusic = 9;
 
     Engine::Text* creditsVersionNumberText = nullptr;
     float cursorMinX = 0, cursorMaxX = 0, cursorMinY = 0, cursorMaxY = 0;
@@ -642,6 +644,22 @@ private:
     void NextMultiPreviewTime();
     void PrevMultiPlayerLives();
     void NextMultiPlayerLives();
+
+    // The rules pages' widget refreshes, one per rule, and the page preparations' common body.
+    std::string GetAIDifficultyText(int index) const;
+    void RefreshBattlegroundRule();
+    void RefreshCardThemeRule();
+    void RefreshGridSizeRule();
+    void RefreshPreviewTimeRule();
+    void RefreshPlayerLivesRule();
+    void RefreshAIDifficultyRule();
+    void RefreshSidePreview();
+    void RefreshMultiBattlegroundRule();
+    void RefreshMultiCardThemeRule();
+    void RefreshMultiGridSizeRule();
+    void RefreshMultiPreviewTimeRule();
+    void RefreshMultiPlayerLivesRule();
+    void PrepareSingleplayerPage(int page);
 };
 
 }  // namespace Varnholt
