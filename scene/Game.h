@@ -14,8 +14,9 @@
 // The menus form adds, after GameManager (so the menus' scene start runs before the level's):
 //   Main Camera    the view the cursor bounds come from
 //   GUI            GUIManager and ScreenFader; under it the menu layer (scene/MenuLayout.h)
+//   InputsManager  touches and keys into the menus (scene/InputBuilder.h)
 // The match-only form keeps a recording stand-in for the menus. The online service, adverts,
-// analytics, the input manager and the quests list are recording stand-ins until they are
+// analytics and the quests list are recording stand-ins until they are
 // built; they live outside the tree and outlive it.
 #include <memory>
 
@@ -42,6 +43,7 @@ class PlayersManager;
 class GameManager;
 class LevelManager;
 class GUIManager;
+class InputsManager;
 class ScreenFader;
 
 // Match-only: the menus are a recording stand-in (the match runner, attract-sim, benchmarks
@@ -71,7 +73,8 @@ public:
     // they call.
     GUIManager* Menus() { return guiManager_; }
     ScreenFader* Fader() { return screenFader_; }
-    InputsManagerStandIn& Inputs() { return inputs_; }
+    // The input manager of the menus form (null in the match-only form).
+    InputsManager* Inputs() { return inputsManager_; }
     QuestsMenuStandIn& QuestsList() { return questsList_; }
     RecordingGPGSManager& Gpgs() { return gpgs_; }
     // Nothing in the match calls these two; the menus will.
@@ -93,7 +96,6 @@ private:
     RecordingGPGSManager gpgs_;
     RecordingAdMobManager ads_;
     RecordingAnalyticsManager analytics_;
-    InputsManagerStandIn inputs_;
     QuestsMenuStandIn questsList_;
     PlaceholderCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
@@ -105,6 +107,7 @@ private:
     Engine::Scene scene_;
     AudioManager* audioManager_ = nullptr;
     GameManager* gameManager_ = nullptr;
+    InputsManager* inputsManager_ = nullptr;
     AchievementsManager* achievementsManager_ = nullptr;
     LevelManager* levelManager_ = nullptr;
     ParalaxManager* paralaxManager_ = nullptr;

@@ -24,11 +24,6 @@ constexpr int kButtonHitOrder = 10;  // above the cards and the critters
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kButtonColor{0.25f, 0.3f, 0.45f, 1};
 constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.7f};
-// The rows' heights, top to bottom, level with the rule names the menu layer puts at the
-// page's left (x -450): four rows on a single-player page, five on the two-player page.
-constexpr std::array<float, 4> kSingleRowY{220, 80, -60, -200};
-constexpr std::array<float, 5> kMultiRowY{220, 110, 0, -110, -220};
-constexpr float kPrevX = -180, kValueX = -30, kNextX = 120;
 
 SpriteProvider& Art() {
     static SpriteProvider art;
@@ -67,70 +62,97 @@ Image& StepButton(Node& row, std::string_view name, float x, std::string_view ar
     return img;
 }
 
-struct RowButtons {
-    Image* prev;
-    Image* next;
+using ImageField = Image* GUIManager::*;
+using TextField = Text* GUIManager::*;
+using NodeField = Node* GUIManager::*;
+
+// One rule row right of its rule name: Prev and Next either side of the value, a picture or
+// a text (or neither, where the page's preview shows the rule).
+struct RuleRow {
+    int page;          // 1, 2: the single-player pages; 3: the two-player page
+    const char* name;  // the buttons are "<prefix> <name> Prev Button" and "... Next Button"
+    float y;
+    ImageField prev, next;
+    ImageField picture;
+    TextField text;
+    NodeField row;  // the whole row, where the page switches it
 };
 
-// One rule row right of its name: Prev and Next either side of the value's place.
-RowButtons Row(Node& column, float y, std::string_view name, std::string_view prefix) {
-    Node& row = Child(column, std::string(name) + " Row", {0, y});
-    const std::string p(prefix);
-    return {&StepButton(row, p + " " + std::string(name) + " Prev Button", kPrevX, "<"),
-            &StepButton(row, p + " " + std::string(name) + " Next Button", kNextX, ">")};
-}
+using G = GUIManager;
+// The rows' heights, level with the rule names the menu layer puts at the page's left
+// (x -450); the two-player battleground has no name of its own and sits lowest.
+const RuleRow kRuleRows[] = {
+    {1, "Battleground", 220, &G::singleplayerBackgroundPrevButtonImage,
+     &G::singleplayerBackgroundNextButtonImage, &G::gameRulesPreviewSP1Battleground, nullptr, nullptr},
+    {1, "Card Theme", 80, &G::singleplayerCardThemePrevButtonImage, &G::singleplayerCardThemeNextButtonImage,
+     &G::gameRulesPreviewSP1Cards, nullptr, nullptr},
+    {1, "Field Size", -60, &G::singleplayerGridSizePrevButtonImage, &G::singleplayerGridSizeNextButtonImage,
+     nullptr, &G::gameRulesGridSizeSP1PreviewText, nullptr},
+    {1, "Preview Time", -200, &G::singleplayerPreviewTimePrevButtonImage,
+     &G::singleplayerPreviewTimeNextButtonImage, nullptr, &G::gameRulesPreviewTimeSP1PreviewText, nullptr},
+    {2, "Player Lives", 220, &G::singleplayerPlayerLivesPrevButtonImage,
+     &G::singleplayerPlayerLivesNextButtonImage, nullptr, nullptr, &G::gameRulesSingleLivesLineGO},
+    {2, "Player Position", 80, &G::singleplayerPositionPrevButtonImage,
+     &G::singleplayerPositionNextButtonImage, nullptr, nullptr, nullptr},
+    {2, "Character", -60, &G::singleplayerCharacterPrevButtonImage, &G::singleplayerCharacterNextButtonImage,
+     nullptr, nullptr, nullptr},
+    {2, "AI Difficulty", -200, &G::singleplayerAIDifficultyPrevButtonImage,
+     &G::singleplayerAIDifficultyNextButtonImage, nullptr, &G::gameRulesAIDifficultySliderText, nullptr},
+    {3, "Card Theme", 220, &G::multiplayerCardThemePrevButtonImage, &G::multiplayerCardThemeNextButtonImage,
+     &G::gameRulesMultiPreviewCards, nullptr, nullptr},
+    {3, "Field Size", 110, &G::multiplayerGridSizePrevButtonImage, &G::multiplayerGridSizeNextButtonImage,
+     nullptr, &G::gameRulesMultiGridSizeSliderText, nullptr},
+    {3, "Player Lives", 0, &G::multiplayerPlayerLivesPrevButtonImage,
+     &G::multiplayerPlayerLivesNextButtonImage, nullptr, nullptr, &G::gameRulesMultiLivesLineGO},
+    {3, "Preview Time", -110, &G::multiplayerPreviewTimePrevButtonImage,
+     &G::multiplayerPreviewTimeNextButtonImage, nullptr, &G::gameRulesMultiPreviewTimeSliderText, nullptr},
+    {3, "Battleground", -220, &G::multiplayerBackgroundPrevButtonImage,
+     &G::multiplayerBackgroundNextButtonImage, &G::gameRulesMultiPreviewBattleground, nullptr, nullptr},
+};
+constexpr float kPrevX = -180, kValueX = -30, kNextX = 120;
 
-Node& RowNode(Node& column, std::string_view name) {
-    return *column.Find(std::string(name) + " Row");
-}
-
-Image& RowPicture(Node& column, std::string_view name) {
-    return AddImage(Child(RowNode(column, name), "Value", {kValueX, 0}), {200, 100});
-}
-
-Text& RowText(Node& column, std::string_view name) {
-    return AddText(Child(RowNode(column, name), "Value", {kValueX, 0}), 44);
+void BuildRows(Node& page, int number, GUIManager& gui) {
+    Node& column = Child(page, "Controls", {0, 0});
+    const std::string prefix = number == 3 ? "MP1 " : "SP ";
+    for (const RuleRow& r : kRuleRows) {
+        if (r.page != number) continue;
+        Node& row = Child(column, std::string(r.name) + " Row", {0, r.y});
+        gui.*r.prev = &StepButton(row, prefix + r.name + " Prev Button", kPrevX, "<");
+        gui.*r.next = &StepButton(row, prefix + r.name + " Next Button", kNextX, ">");
+        if (r.picture) gui.*r.picture = &AddImage(Child(row, "Value", {kValueX, 0}), {200, 100});
+        if (r.text) gui.*r.text = &AddText(Child(row, "Value", {kValueX, 0}), 44);
+        if (r.row) gui.*r.row = &row;
+    }
 }
 
 // The preview of a page: the two fighters on their banners with shadows, the names above
-// them and a lives text below each, in its own row so battle-only rows can be switched.
-struct Preview {
-    Image* characterLeft = nullptr;
-    Image* characterRight = nullptr;
-    Image* bannerLeft = nullptr;
-    Image* bannerRight = nullptr;
-    Image* shadowLeft = nullptr;
-    Image* shadowRight = nullptr;
-    Text* nameLeft = nullptr;
-    Text* nameRight = nullptr;
-    Text* livesLeft = nullptr;
-    Text* livesRight = nullptr;
-    Node* area = nullptr;
+// them and a lives text below each, in its own row so battle-only rows can be switched. Null
+// fields are left out (the two-player page has no names or shadows).
+struct PreviewFields {
+    ImageField character[2];
+    ImageField banner[2];
+    ImageField shadow[2];
+    TextField name[2];
+    TextField lives[2];
 };
 
-Preview BuildPreview(Node& page, bool shadows, bool names) {
-    Preview p;
+Node& BuildPreview(Node& page, const PreviewFields& f, GUIManager& gui) {
     Node& area = Child(page, "Preview", {480, 0});
-    p.area = &area;
     AddImage(area, {500, 600}, kPanelColor);
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -120 : 120;
         const std::string s = side == 0 ? "Left" : "Right";
-        Image& banner = AddImage(Child(area, "Banner " + s, {x, 40}), {220, 330});
-        Image* shadow =
-            shadows ? &AddImage(Child(area, "Shadow " + s, {x, -110}), {180, 36}, {0, 0, 0, 0.5f}) : nullptr;
-        Image& character = AddImage(Child(area, "Character " + s, {x, 10}), {170, 230});
-        Text* name = names ? &AddText(Child(area, "Name " + s, {x, 240}), 44) : nullptr;
-        Node& livesRow = Child(area, "Lives Row " + s, {x, -190});
+        gui.*f.banner[side] = &AddImage(Child(area, "Banner " + s, {x, 20}), {200, 300});
+        if (f.shadow[side])
+            gui.*f.shadow[side] =
+                &AddImage(Child(area, "Shadow " + s, {x, -120}), {160, 32}, {0, 0, 0, 0.5f});
+        gui.*f.character[side] = &AddImage(Child(area, "Character " + s, {x, -10}), {150, 210});
+        if (f.name[side]) gui.*f.name[side] = &AddText(Child(area, "Name " + s, {x, 210}), 44);
+        Node& livesRow = Child(area, "Lives Row " + s, {x, -200});
         AddImage(Child(livesRow, "Heart", {-50, 0}), {36, 36}, {0.9f, 0.2f, 0.25f, 1});
-        Text& lives = AddText(Child(livesRow, "Lives", {20, 0}), 44);
-        (side == 0 ? p.bannerLeft : p.bannerRight) = &banner;
-        (side == 0 ? p.shadowLeft : p.shadowRight) = shadow;
-        (side == 0 ? p.characterLeft : p.characterRight) = &character;
-        (side == 0 ? p.nameLeft : p.nameRight) = name;
-        (side == 0 ? p.livesLeft : p.livesRight) = &lives;
+        gui.*f.lives[side] = &AddText(Child(livesRow, "Lives", {20, 0}), 44);
     }
-    return p;
+    return area;
 }
 
 // The page's own canvas in reference pixels, under the screen node.
@@ -178,114 +200,54 @@ void MakeSprites(GUIManager& gui) {
         &art.Get("rules banner skeleton red", {0.6f, 0.15f, 0.15f, 1}, "", {1, 1.5f});
 }
 
+const PreviewFields kSingle1Preview{
+    {&G::gameRulesPreviewSP1CharacterLeft, &G::gameRulesPreviewSP1CharacterRight},
+    {&G::gameRulesPreviewSP1BannerLeft, &G::gameRulesPreviewSP1BannerRight},
+    {&G::gameRulesPreviewSP1ShadowLeft, &G::gameRulesPreviewSP1ShadowRight},
+    {&G::gameRulesCharacterNameSP1LeftPreviewText, &G::gameRulesCharacterNameSP1RightPreviewText},
+    {&G::gameRulesPlayerLivesSP1LSliderText, &G::gameRulesPlayerLivesSP1RSliderText}};
+const PreviewFields kSingle2Preview{
+    {&G::gameRulesPreviewSP2CharacterLeft, &G::gameRulesPreviewSP2CharacterRight},
+    {&G::gameRulesPreviewSP2BannerLeft, &G::gameRulesPreviewSP2BannerRight},
+    {&G::gameRulesPreviewSP2ShadowLeft, &G::gameRulesPreviewSP2ShadowRight},
+    {&G::gameRulesCharacterNameSP2LeftPreviewText, &G::gameRulesCharacterNameSP2RightPreviewText},
+    {&G::gameRulesPlayerLivesSP2LSliderText, &G::gameRulesPlayerLivesSP2RSliderText}};
+const PreviewFields kMultiPreview{
+    {&G::gameRulesMultiPreviewCharacterLeft, &G::gameRulesMultiPreviewCharacterRight},
+    {&G::gameRulesMultiPreviewBannerLeft, &G::gameRulesMultiPreviewBannerRight},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {&G::gameRulesMultiPlayerLivesPreviewLText, &G::gameRulesMultiPlayerLivesPreviewRText}};
+
 void BuildSingle1(Node& screen, GUIManager& gui) {
     Node& page = Canvas(screen);
-    Node& column = Child(page, "Controls", {0, 0});
-    RowButtons b = Row(column, kSingleRowY[0], "Battleground", "SP");
-    gui.singleplayerBackgroundPrevButtonImage = b.prev;
-    gui.singleplayerBackgroundNextButtonImage = b.next;
-    b = Row(column, kSingleRowY[1], "Card Theme", "SP");
-    gui.singleplayerCardThemePrevButtonImage = b.prev;
-    gui.singleplayerCardThemeNextButtonImage = b.next;
-    b = Row(column, kSingleRowY[2], "Field Size", "SP");
-    gui.singleplayerGridSizePrevButtonImage = b.prev;
-    gui.singleplayerGridSizeNextButtonImage = b.next;
-    b = Row(column, kSingleRowY[3], "Preview Time", "SP");
-    gui.singleplayerPreviewTimePrevButtonImage = b.prev;
-    gui.singleplayerPreviewTimeNextButtonImage = b.next;
-    gui.gameRulesPreviewSP1Battleground = &RowPicture(column, "Battleground");
-    gui.gameRulesPreviewSP1Cards = &RowPicture(column, "Card Theme");
-    gui.gameRulesGridSizeSP1PreviewText = &RowText(column, "Field Size");
-    gui.gameRulesPreviewTimeSP1PreviewText = &RowText(column, "Preview Time");
-
-    const Preview p = BuildPreview(page, true, true);
-    gui.gameRulesPreviewSP1CharacterLeft = p.characterLeft;
-    gui.gameRulesPreviewSP1CharacterRight = p.characterRight;
-    gui.gameRulesPreviewSP1BannerLeft = p.bannerLeft;
-    gui.gameRulesPreviewSP1BannerRight = p.bannerRight;
-    gui.gameRulesPreviewSP1ShadowLeft = p.shadowLeft;
-    gui.gameRulesPreviewSP1ShadowRight = p.shadowRight;
-    gui.gameRulesCharacterNameSP1LeftPreviewText = p.nameLeft;
-    gui.gameRulesCharacterNameSP1RightPreviewText = p.nameRight;
-    gui.gameRulesPlayerLivesSP1LSliderText = p.livesLeft;
-    gui.gameRulesPlayerLivesSP1RSliderText = p.livesRight;
+    BuildRows(page, 1, gui);
+    BuildPreview(page, kSingle1Preview, gui);
 }
 
 void BuildSingle2(Node& screen, GUIManager& gui) {
     Node& page = Canvas(screen);
-    Node& column = Child(page, "Controls", {0, 0});
-    RowButtons b = Row(column, kSingleRowY[0], "Player Lives", "SP");
-    gui.singleplayerPlayerLivesPrevButtonImage = b.prev;
-    gui.singleplayerPlayerLivesNextButtonImage = b.next;
-    gui.gameRulesSingleLivesLineGO = &RowNode(column, "Player Lives");
-    b = Row(column, kSingleRowY[1], "Player Position", "SP");
-    gui.singleplayerPositionPrevButtonImage = b.prev;
-    gui.singleplayerPositionNextButtonImage = b.next;
-    b = Row(column, kSingleRowY[2], "Character", "SP");
-    gui.singleplayerCharacterPrevButtonImage = b.prev;
-    gui.singleplayerCharacterNextButtonImage = b.next;
-    b = Row(column, kSingleRowY[3], "AI Difficulty", "SP");
-    gui.singleplayerAIDifficultyPrevButtonImage = b.prev;
-    gui.singleplayerAIDifficultyNextButtonImage = b.next;
-    gui.gameRulesAIDifficultySliderText = &RowText(column, "AI Difficulty");
-
-    const Preview p = BuildPreview(page, true, true);
+    BuildRows(page, 2, gui);
+    Node& area = BuildPreview(page, kSingle2Preview, gui);
     // The first page's choices, shown small above the fighters.
-    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(*p.area, "Battleground", {-165, 265}), {140, 56});
-    gui.gameRulesPreviewSP2Cards = &AddImage(Child(*p.area, "Card Theme", {-15, 265}), {140, 56});
-    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(*p.area, "Field Size", {105, 265}), 36);
-    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(*p.area, "Preview Time", {200, 265}), 36);
-    gui.gameRulesPreviewSP2CharacterLeft = p.characterLeft;
-    gui.gameRulesPreviewSP2CharacterRight = p.characterRight;
-    gui.gameRulesPreviewSP2BannerLeft = p.bannerLeft;
-    gui.gameRulesPreviewSP2BannerRight = p.bannerRight;
-    gui.gameRulesPreviewSP2ShadowLeft = p.shadowLeft;
-    gui.gameRulesPreviewSP2ShadowRight = p.shadowRight;
-    gui.gameRulesCharacterNameSP2LeftPreviewText = p.nameLeft;
-    gui.gameRulesCharacterNameSP2RightPreviewText = p.nameRight;
-    gui.gameRulesPlayerLivesSP2LSliderText = p.livesLeft;
-    gui.gameRulesPlayerLivesSP2RSliderText = p.livesRight;
+    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(area, "Battleground", {-165, 265}), {140, 56});
+    gui.gameRulesPreviewSP2Cards = &AddImage(Child(area, "Card Theme", {-15, 265}), {140, 56});
+    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(area, "Field Size", {105, 265}), 36);
+    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(area, "Preview Time", {200, 265}), 36);
 }
 
+// Two players: both fighters are people, so the preview has no names or shadows; the
+// knight plays left.
 void BuildMulti(Node& screen, GUIManager& gui) {
     Node& page = Canvas(screen);
-    Node& column = Child(page, "Controls", {0, 0});
-    RowButtons b = Row(column, kMultiRowY[4], "Battleground", "MP1");
-    gui.multiplayerBackgroundPrevButtonImage = b.prev;
-    gui.multiplayerBackgroundNextButtonImage = b.next;
-    b = Row(column, kMultiRowY[0], "Card Theme", "MP1");
-    gui.multiplayerCardThemePrevButtonImage = b.prev;
-    gui.multiplayerCardThemeNextButtonImage = b.next;
-    b = Row(column, kMultiRowY[1], "Field Size", "MP1");
-    gui.multiplayerGridSizePrevButtonImage = b.prev;
-    gui.multiplayerGridSizeNextButtonImage = b.next;
-    b = Row(column, kMultiRowY[3], "Preview Time", "MP1");
-    gui.multiplayerPreviewTimePrevButtonImage = b.prev;
-    gui.multiplayerPreviewTimeNextButtonImage = b.next;
-    b = Row(column, kMultiRowY[2], "Player Lives", "MP1");
-    gui.multiplayerPlayerLivesPrevButtonImage = b.prev;
-    gui.multiplayerPlayerLivesNextButtonImage = b.next;
-    gui.gameRulesMultiLivesLineGO = &RowNode(column, "Player Lives");
-    gui.gameRulesMultiPreviewBattleground = &RowPicture(column, "Battleground");
-    gui.gameRulesMultiPreviewCards = &RowPicture(column, "Card Theme");
-    gui.gameRulesMultiGridSizeSliderText = &RowText(column, "Field Size");
-    gui.gameRulesMultiPreviewTimeSliderText = &RowText(column, "Preview Time");
-
-    // Two players: both fighters are people, so the preview has no names or shadows; the
-    // knight plays left.
-    const Preview p = BuildPreview(page, false, false);
-    AddText(Child(*p.area, "P1", {-120, 210}), 44).text = std::string(GameConstants::labelP1);
-    AddText(Child(*p.area, "P2", {120, 210}), 44).text = std::string(GameConstants::labelP2);
-    p.characterLeft->sprite = gui.characterKnightSprite;
-    p.characterRight->sprite = gui.characterSkeletonSprite;
-    p.bannerLeft->sprite = gui.bannerKnightBlueSprite;
-    p.bannerRight->sprite = gui.bannerSkeletonRedSprite;
-    gui.gameRulesMultiPreviewCharacterLeft = p.characterLeft;
-    gui.gameRulesMultiPreviewCharacterRight = p.characterRight;
-    gui.gameRulesMultiPreviewBannerLeft = p.bannerLeft;
-    gui.gameRulesMultiPreviewBannerRight = p.bannerRight;
-    gui.gameRulesMultiPlayerLivesPreviewLText = p.livesLeft;
-    gui.gameRulesMultiPlayerLivesPreviewRText = p.livesRight;
+    BuildRows(page, 3, gui);
+    Node& area = BuildPreview(page, kMultiPreview, gui);
+    AddText(Child(area, "P1", {-120, 210}), 44).text = std::string(GameConstants::labelP1);
+    AddText(Child(area, "P2", {120, 210}), 44).text = std::string(GameConstants::labelP2);
+    gui.gameRulesMultiPreviewCharacterLeft->sprite = gui.characterKnightSprite;
+    gui.gameRulesMultiPreviewCharacterRight->sprite = gui.characterSkeletonSprite;
+    gui.gameRulesMultiPreviewBannerLeft->sprite = gui.bannerKnightBlueSprite;
+    gui.gameRulesMultiPreviewBannerRight->sprite = gui.bannerSkeletonRedSprite;
 }
 }  // namespace
 

@@ -70,6 +70,21 @@ void Fire(Engine::Animator* a, std::string_view trigger) {
 int Clamped(int v, int lo, int hi) {
     return v < lo ? lo : v > hi ? hi : v;
 }
+// The buttons that only move to another screen: the click, then the transition.
+void ClickThenShow(ScreenFader* fader, void (ScreenFader::*show)()) {
+    PlaySound(SoundId::UIClick);
+    if (fader) (fader->*show)();
+}
+// Classic (0) or battle (1), then the rules page of the branch chosen.
+void SelectMode(int mode, ScreenFader* fader) {
+    PlaySound(SoundId::UIClick);
+    GameState.gameMode = mode;
+    if (!fader) return;
+    if (GameState.twoPlayerMode)
+        fader->ShowMultiplayerMenu();
+    else
+        fader->ShowSingleplayerMenu1();
+}
 // The platform's request to give free memory back has nothing to do here.
 void ReclaimFreeMemory() {}
 }  // namespace
@@ -112,13 +127,7 @@ void GUIManager::LoadAll() {
 }
 
 void GUIManager::Start() {
-    const Engine::CameraView view = mainCam ? mainCam->View() : Engine::CameraView{};
-    const auto w = static_cast<float>(Engine::kReferenceWidth);
-    const auto h = static_cast<float>(Engine::kReferenceHeight);
-    cursorMinX = view.ScreenToWorld({0, 0}).x + cursorMarginLeft;
-    cursorMaxX = view.ScreenToWorld({w, 0}).x - cursorMarginRight;
-    cursorMinY = view.ScreenToWorld({0, 0}).y + cursorMarginBottom;
-    cursorMaxY = view.ScreenToWorld({0, h}).y - cursorMarginTop;
+    ComputeCursorBounds();
 
     if (statsPlayerLeftColumnName) statsPlayerLeftColumnName->text = std::string(GameConstants::labelP1);
     if (statsPlayerRightColumnName) statsPlayerRightColumnName->text = std::string(GameConstants::labelP2);
@@ -281,23 +290,11 @@ void GUIManager::ShowMultiplayerModeMenu() {
 }
 
 void GUIManager::ClassicModeSelected() {
-    PlaySound(SoundId::UIClick);
-    GameState.gameMode = 0;
-    if (!screenFader) return;
-    if (GameState.twoPlayerMode)
-        screenFader->ShowMultiplayerMenu();
-    else
-        screenFader->ShowSingleplayerMenu1();
+    SelectMode(0, screenFader);
 }
 
 void GUIManager::BattleModeSelected() {
-    PlaySound(SoundId::UIClick);
-    GameState.gameMode = 1;
-    if (!screenFader) return;
-    if (GameState.twoPlayerMode)
-        screenFader->ShowMultiplayerMenu();
-    else
-        screenFader->ShowSingleplayerMenu1();
+    SelectMode(1, screenFader);
 }
 
 void GUIManager::RelaxModeSelected() {
@@ -307,48 +304,39 @@ void GUIManager::RelaxModeSelected() {
 }
 
 void GUIManager::ShowModeMenu() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowModeMenu();
+    ClickThenShow(screenFader, &ScreenFader::ShowModeMenu);
 }
 
 void GUIManager::BackToSingleplayer1Menu(bool) {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowSingleplayerMenu1();
+    ClickThenShow(screenFader, &ScreenFader::ShowSingleplayerMenu1);
 }
 
 void GUIManager::Singleplayer1NextButton() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowSingleplayerMenu2();
+    ClickThenShow(screenFader, &ScreenFader::ShowSingleplayerMenu2);
 }
 
 void GUIManager::ShowSingleplayerMenu1() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowSingleplayerMenu1();
+    ClickThenShow(screenFader, &ScreenFader::ShowSingleplayerMenu1);
 }
 
 void GUIManager::ShowSingleplayerMenu2() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowSingleplayerMenu2();
+    ClickThenShow(screenFader, &ScreenFader::ShowSingleplayerMenu2);
 }
 
 void GUIManager::ShowMultiplayerMenu() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowMultiplayerMenu();
+    ClickThenShow(screenFader, &ScreenFader::ShowMultiplayerMenu);
 }
 
 void GUIManager::ShowQuestsMenu() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowQuestsMenu();
+    ClickThenShow(screenFader, &ScreenFader::ShowQuestsMenu);
 }
 
 void GUIManager::ShowSettingsMenu() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->ShowSettingsMenu();
+    ClickThenShow(screenFader, &ScreenFader::ShowSettingsMenu);
 }
 
 void GUIManager::BackToMainMenu() {
-    PlaySound(SoundId::UIClick);
-    if (screenFader) screenFader->MainMenuShow();
+    ClickThenShow(screenFader, &ScreenFader::MainMenuShow);
 }
 
 void GUIManager::ShowExitAppMenuButton() {

@@ -17,7 +17,7 @@ namespace {
 TEST(HudMatchTest, AttractBattleFromDealToDecisionShowsTheScore) {
     SaveMan.gameModeLast = 1;          // battle
     SaveMan.gameRulesGridSize = 0;     // 4x4
-    SaveMan.gameRulesPlayerLives = 0;  // 3 lives a side
+    SaveMan.gameRulesPlayerLives = 1;  // 5 lives a side
     Testing::MenuDriver driver;
     GUIManager& gui = driver.Gui();
 
@@ -60,7 +60,7 @@ TEST(HudMatchTest, AttractBattleFromDealToDecisionShowsTheScore) {
     EXPECT_EQ(gui.RightDefend->text, std::to_string(MatchScore.rightDefend));
     EXPECT_EQ(gui.GameRoundText->text, std::to_string(GameState.roundNumber));
     EXPECT_GT(GameState.roundNumber, 1);
-    EXPECT_GT(fieldsShown, 0);  // 3 lives a side outlast a 4x4 field: it was dealt again
+    EXPECT_GT(fieldsShown, 0);  // 5 lives a side outlast a 4x4 field: it was dealt again
     EXPECT_TRUE(sawLeftArrow);
     EXPECT_TRUE(sawRightArrow);
     EXPECT_EQ(gui.GameTimeHoursText->text, "0");
