@@ -441,7 +441,19 @@ struct LeaveCase {
     int mode;
     float slideIn;
     bool advert;
+    bool fromFinish = false;  // a played-out match, its field slid away, else the pause menu
 };
+
+// The human finds a pair on every turn it is given until the finish screen is up.
+void PlayToFinish(MatchRig& rig) {
+    for (int i = 0; i < 30 * 60 * 5 && GameState.currentScreen != MenuScreen::finishMenu; ++i) {
+        if (rig.HumanPicks())
+            rig.HumanTurn(true);
+        else
+            rig.d.Step();
+    }
+    ASSERT_TRUE(rig.Settle(MenuScreen::finishMenu));
+}
 
 // However short the field's slide-in and however long an interstitial holds the way back,
 // the attract match behind the main menu starts properly: its music, the HUD, the field in
@@ -453,6 +465,7 @@ TEST(MatchFlowTest, LeavingAMatchStartsTheAttractMatchBehindTheMainMenu) {
         {"classic, short, advert", 0, 0.2f, true},    {"classic, long, advert", 0, 0.8f, true},
         {"battle, short slide-in", 1, 0.2f, false},   {"battle, long slide-in", 1, 0.8f, false},
         {"battle, short, advert", 1, 0.2f, true},     {"battle, long, advert", 1, 0.8f, true},
+        {"classic finished, short", 0, 0.2f, false, true}, {"classic finished, long, advert", 0, 0.8f, true, true},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,10 +477,20 @@ TEST(MatchFlowTest, LeavingAMatchStartsTheAttractMatchBehindTheMainMenu) {
         Testing::ScriptedAds ads(rig.gui);
         rig.gui.adMobManager = &ads;
         rig.d.Fader().adMobManager = &ads;
-        rig.StartAndPlay(true, c.mode, true);  // two players with a relax tick left on
+        if (c.fromFinish) {
+            rig.ToRules(false, c.mode, true);  // one player, relax ticked
+            ScriptFloats(0.7f);
+            ASSERT_TRUE(rig.TapStart());
+            ASSERT_TRUE(rig.Settle(MenuScreen::inGameMenu));
+            Engine::Random::Reset();
+            PlayToFinish(rig);
+            ASSERT_TRUE(rig.d.RunUntil([&] { return field.IsInState("Hidden"); }, 60));
+        } else {
+            rig.StartAndPlay(true, c.mode, true);  // two players with a relax tick left on
+        }
         ads.loaded = c.advert;
         GameState.lastInterstitialTime = -1000;
-        rig.Pause();
+        if (!c.fromFinish) rig.Pause();
         Engine::Trace::enabled = true;
         ASSERT_TRUE(rig.d.Tap("Quit Button"));
         if (c.advert) {
@@ -510,13 +533,7 @@ TEST(MatchFlowTest, AMatchWonByClicksReachesTheFinishScreenAndTheStoredRecords) 
     ASSERT_TRUE(rig.TapStart());
     ASSERT_TRUE(rig.Settle(MenuScreen::inGameMenu));
     Engine::Random::Reset();
-    for (int i = 0; i < 30 * 60 * 5 && GameState.currentScreen != MenuScreen::finishMenu; ++i) {
-        if (rig.HumanPicks())
-            rig.HumanTurn(true);
-        else
-            rig.d.Step();
-    }
-    ASSERT_TRUE(rig.Settle(MenuScreen::finishMenu));
+    PlayToFinish(rig);
     EXPECT_TRUE(GameState.leftWon);
     const GUIManager& g = rig.gui;
     EXPECT_EQ(g.finishWinLoseInfo->color, g.fontColorBlueMaterial);
