@@ -593,10 +593,12 @@ private:
 
     // Match set-up shared by a new match and a rematch: the opening side (its turn flags,
     // arrow and demoStarter), the relax-classic opening on the human's side, and the rules
-    // with their controls and battleground (a rematch of two players sets no controls).
+    // with their controls and battleground (a rematch of two players sets no controls), and
+    // the start of play once the in-game screen is in.
     void SetOpeningSide(bool leftOpens);
     void OpenOnHumanSide();
     void ApplyMatchRules(bool newMatch);
+    void PlayStarts();
 
     // Cursor helpers: the hover picture by kind, a handle becoming the selected slider, the
     // drag of the selected slider, the tip's world position, whether a card may be picked,

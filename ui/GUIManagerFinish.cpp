@@ -129,7 +129,8 @@ void GUIManager::FinishGameMenuPrepare() {
     SetNumber(statsPickedPairsTotal, g.movesCount);
     SetNumber(statsRoundsTotal, g.roundNumber);
     SetNumber(statsMissedTotal, g.leftMisses + g.rightMisses);
-    SetNumber(statsMatchedTotal, g.leftAttackPairs + g.rightAttackPairs + g.leftDefendPairs + g.rightDefendPairs);
+    SetNumber(statsMatchedTotal,
+              g.leftAttackPairs + g.rightAttackPairs + g.leftDefendPairs + g.rightDefendPairs);
     SetNumber(statsPlayerLeftSuccessPairs, g.leftPairsFound);
     SetNumber(statsPlayerLeftAttackSuccessPairs, g.leftAttackPairs);
     SetNumber(statsPlayerLeftDefendSuccessPairs, g.leftDefendPairs);

@@ -83,6 +83,17 @@ void GUIManager::ApplyMatchRules(bool newMatch) {
     if (gameManager) gameManager->ChangeBG(battleground);
 }
 
+// The in-game screen is in: the next slide-in is the match's first, and play runs.
+void GUIManager::PlayStarts() {
+    firstSlideIn = true;
+    activatePlayFieldAfterSlideIn = false;
+    if (delayedPlacePlayers) {
+        delayedPlacePlayers = false;
+        SlideInPlayfield();
+    }
+    GameState.SetMatchStarted();
+}
+
 // ==== New match ====
 
 void GUIManager::StartButton(bool click) {
@@ -119,13 +130,7 @@ void GUIManager::StartGamePrepare() {
 }
 
 void GUIManager::StartGameFinishedFader() {
-    firstSlideIn = true;
-    activatePlayFieldAfterSlideIn = false;
-    if (delayedPlacePlayers) {
-        delayedPlacePlayers = false;
-        SlideInPlayfield();
-    }
-    GameState.SetMatchStarted();
+    PlayStarts();
 }
 
 // ==== The play field and the top HUD sliding in (attract and real matches) ====
@@ -231,13 +236,7 @@ void GUIManager::RestartGamePrepare() {
 
 void GUIManager::RestartGameFinishedFader() {
     if (GameState.gameMode == 1) PlaySound(GC::SoundId::BattleHorn);
-    firstSlideIn = true;
-    activatePlayFieldAfterSlideIn = false;
-    if (delayedPlacePlayers) {
-        delayedPlacePlayers = false;
-        SlideInPlayfield();
-    }
-    GameState.SetMatchStarted();
+    PlayStarts();
     if (adMobManager) adMobManager->RequestInterstitial();
 }
 

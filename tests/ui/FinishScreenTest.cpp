@@ -71,32 +71,32 @@ TEST(FinishScreenTest, ResultBookingAnalyticsAndSoundOfEveryEnding) {
                       both = T("text_finish_both_lose");
     const std::string knight = T("menu_rule_character_knight"), skeleton = T("menu_rule_character_skeleton");
     const BookingCase cases[] = {
-        {"one player wins classic", false, false, 0, H, A, true, false, Skin::knight, win, Ink::blue, 0, 1, 0, 0,
-         Chant::winKnight},
-        {"one player loses classic", false, false, 0, H, A, false, true, Skin::knight, lose, Ink::black, 1, 0, 1, 0,
-         Chant::loseKnight},
-        {"one player on the right wins battle", false, false, 1, A, H, false, true, Skin::skeleton, win, Ink::red, 2,
-         1, 0, 0, Chant::winSkeleton},
-        {"one player, both lost in battle", false, false, 1, H, A, false, false, Skin::knight, both, Ink::black, 3, 0,
-         0, 0, Chant::bothLose},
+        {"one player wins classic", false, false, 0, H, A, true, false, Skin::knight, win, Ink::blue, 0, 1, 0,
+         0, Chant::winKnight},
+        {"one player loses classic", false, false, 0, H, A, false, true, Skin::knight, lose, Ink::black, 1, 0,
+         1, 0, Chant::loseKnight},
+        {"one player on the right wins battle", false, false, 1, A, H, false, true, Skin::skeleton, win,
+         Ink::red, 2, 1, 0, 0, Chant::winSkeleton},
+        {"one player, both lost in battle", false, false, 1, H, A, false, false, Skin::knight, both,
+         Ink::black, 3, 0, 0, 0, Chant::bothLose},
         {"relax classic win", false, true, 0, H, A, true, false, Skin::knight, win, Ink::blue, -1, 0, 0, 0,
          Chant::winKnight},
-        {"relax classic loss", false, true, 0, H, A, false, true, Skin::skeleton, lose, Ink::black, -1, 0, 0, 0,
-         Chant::loseSkeleton},
-        {"relax ticked, battle won", false, true, 1, H, A, true, false, Skin::knight, win, Ink::blue, 2, 1, 0, 0,
-         Chant::winKnight},
-        {"relax ticked, battle lost", false, true, 1, H, A, false, true, Skin::knight, lose, Ink::black, 3, 0, 1, 0,
-         Chant::loseKnight},
-        {"two players classic, left wins", true, false, 0, H, H, true, false, Skin::skeleton, "P1 wins!", Ink::blue,
-         -1, 0, 0, 1, Chant::winKnight},
-        {"two players classic, right wins", true, false, 0, H, H, false, true, Skin::knight, "P2 wins!", Ink::red, -1,
-         0, 0, 1, Chant::winSkeleton},
+        {"relax classic loss", false, true, 0, H, A, false, true, Skin::skeleton, lose, Ink::black, -1, 0, 0,
+         0, Chant::loseSkeleton},
+        {"relax ticked, battle won", false, true, 1, H, A, true, false, Skin::knight, win, Ink::blue, 2, 1, 0,
+         0, Chant::winKnight},
+        {"relax ticked, battle lost", false, true, 1, H, A, false, true, Skin::knight, lose, Ink::black, 3, 0,
+         1, 0, Chant::loseKnight},
+        {"two players classic, left wins", true, false, 0, H, H, true, false, Skin::skeleton, "P1 wins!",
+         Ink::blue, -1, 0, 0, 1, Chant::winKnight},
+        {"two players classic, right wins", true, false, 0, H, H, false, true, Skin::knight, "P2 wins!",
+         Ink::red, -1, 0, 0, 1, Chant::winSkeleton},
         {"two players battle, left wins", true, false, 1, H, H, true, false, Skin::knight, knight + " wins!",
          Ink::blue, -1, 0, 0, 1, Chant::winKnight},
-        {"two players battle, right wins", true, false, 1, H, H, false, true, Skin::knight, skeleton + " wins!",
-         Ink::red, -1, 0, 0, 1, Chant::winSkeleton},
-        {"two players, both lost", true, true, 1, H, H, false, false, Skin::knight, both, Ink::black, -1, 0, 0, 1,
-         Chant::bothLose},
+        {"two players battle, right wins", true, false, 1, H, H, false, true, Skin::knight,
+         skeleton + " wins!", Ink::red, -1, 0, 0, 1, Chant::winSkeleton},
+        {"two players, both lost", true, true, 1, H, H, false, false, Skin::knight, both, Ink::black, -1, 0,
+         0, 1, Chant::bothLose},
     };
     for (const BookingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,8 @@ TEST(FinishScreenTest, ResultBookingAnalyticsAndSoundOfEveryEnding) {
                                       rig.gui.fontColorRedMaterial};
         EXPECT_EQ(rig.gui.finishWinLoseInfo->color, inks[static_cast<int>(c.ink)]);
         for (int slot = 0; slot < 4; ++slot)
-            EXPECT_EQ(SaveMan.results4x4[static_cast<std::size_t>(slot)].GetValue(), slot == c.bookedSlot ? 1 : 0)
+            EXPECT_EQ(SaveMan.results4x4[static_cast<std::size_t>(slot)].GetValue(),
+                      slot == c.bookedSlot ? 1 : 0)
                 << "slot " << slot;
         EXPECT_EQ(SaveMan.finishedMatches, finishedBefore + 1);
         const CallLog& events = rig.d.GetGame().Analytics().log;

@@ -235,8 +235,8 @@ TEST(MatchFlowTest, OpeningSideOfANewMatch) {
         EXPECT_EQ(rig.gui.rightPlayerCardsAnimator->GetNode().ActiveSelf(), !c.rightLabelHidden);
         EXPECT_EQ(rig.gui.leftPlayerCardsAnimator->GetNode().ActiveSelf(), !c.leftLabelHidden);
         PlayersManager& players = rig.d.GetGame().Players();
-        const bool rightBanner = players.rightPlayerFlagKnightGO->ActiveSelf() ||
-                                 players.rightPlayerFlagSkeletonGO->ActiveSelf();
+        const bool rightBanner =
+            players.rightPlayerFlagKnightGO->ActiveSelf() || players.rightPlayerFlagSkeletonGO->ActiveSelf();
         EXPECT_EQ(rightBanner, !c.rightLabelHidden);
     }
 }
@@ -312,7 +312,8 @@ bool Within(MatchRig& r, bool (*holds)(MatchRig&), int frames = 30 * 60) {
 const PhaseCase kPhases[] = {
     {"preview", 2, 0,
      [](MatchRig& r) { return r.d.RunUntil([&] { return r.level.previewTimer.active; }, 300); }},
-    {"arrow swing", 0, 0, [](MatchRig& r) { return r.d.RunUntil([&] { return r.level.arrowTimer.active; }, 300); }},
+    {"arrow swing", 0, 0,
+     [](MatchRig& r) { return r.d.RunUntil([&] { return r.level.arrowTimer.active; }, 300); }},
     {"one card picked", 0, 0,
      [](MatchRig& r) {
          if (!r.d.RunUntil([&] { return r.HumanPicks(); }, 300)) return false;
@@ -331,7 +332,8 @@ const PhaseCase kPhases[] = {
          r.HumanTurn(false);
          return r.d.RunUntil([&] { return r.level.missTimer.active; }, 60);
      }},
-    {"AI thinking", 0, 0, [](MatchRig& r) { return Within(r, [](MatchRig& m) { return m.level.aiThinkTimer.active; }); }},
+    {"AI thinking", 0, 0,
+     [](MatchRig& r) { return Within(r, [](MatchRig& m) { return m.level.aiThinkTimer.active; }); }},
     {"final fight", 0, 1,
      [](MatchRig& r) {
          return Within(
@@ -365,7 +367,8 @@ TEST(MatchFlowTest, PauseAndResumeInEveryPhaseKeepTheFieldsState) {
         EXPECT_FALSE(GameState.paused);
         EXPECT_EQ(GameState.playFieldActive, active);
         EXPECT_EQ(rig.gui.playMenuAnimator->speed, 1);
-        EXPECT_TRUE(Within(rig, [](MatchRig&) { return GameState.matchOver; }, 30 * 60 * 10));
+        EXPECT_TRUE(Within(
+            rig, [](MatchRig&) { return GameState.matchOver; }, 30 * 60 * 10));
     }
 }
 
@@ -378,7 +381,7 @@ TEST(MatchFlowTest, FocusLossPausesOnlyARunningMatch) {
     rig.d.Focus(true);
     ASSERT_TRUE(rig.Settle(MenuScreen::pauseMenu));
     const int clicks = rig.d.GetGame().Ads().log.Count("HideBanner");  // unchanged below
-    rig.d.Focus(false);  // on the pause menu
+    rig.d.Focus(false);                                                // on the pause menu
     rig.d.Focus(true);
     rig.d.Step(30);
     EXPECT_TRUE(rig.Settled(MenuScreen::pauseMenu));
@@ -428,11 +431,12 @@ Engine::ControllerPtr WithSlideIn(const Engine::AnimatorController& from, float 
     auto c = std::make_shared<Engine::AnimatorController>(from);
     const int s = c->StateIndex("SlideIn");
     const Engine::Vec3 hidden{MenuPanel::hiddenOffset.x, MenuPanel::hiddenOffset.y, 0};
-    c->states[static_cast<std::size_t>(s)].clip = Engine::ClipBuilder("PlayField Panel SlideIn", seconds)
-                                                      .Key("", Engine::TrackProperty::Position, 0, hidden)
-                                                      .Key("", Engine::TrackProperty::Position, seconds, Engine::Vec3{})
-                                                      .Event(seconds, "MenuInteractable")
-                                                      .Build();
+    c->states[static_cast<std::size_t>(s)].clip =
+        Engine::ClipBuilder("PlayField Panel SlideIn", seconds)
+            .Key("", Engine::TrackProperty::Position, 0, hidden)
+            .Key("", Engine::TrackProperty::Position, seconds, Engine::Vec3{})
+            .Event(seconds, "MenuInteractable")
+            .Build();
     return c;
 }
 
@@ -461,11 +465,16 @@ void PlayToFinish(MatchRig& rig) {
 // the main menu's arrival.
 TEST(MatchFlowTest, LeavingAMatchStartsTheAttractMatchBehindTheMainMenu) {
     const LeaveCase cases[] = {
-        {"classic, short slide-in", 0, 0.2f, false},  {"classic, long slide-in", 0, 0.8f, false},
-        {"classic, short, advert", 0, 0.2f, true},    {"classic, long, advert", 0, 0.8f, true},
-        {"battle, short slide-in", 1, 0.2f, false},   {"battle, long slide-in", 1, 0.8f, false},
-        {"battle, short, advert", 1, 0.2f, true},     {"battle, long, advert", 1, 0.8f, true},
-        {"classic finished, short", 0, 0.2f, false, true}, {"classic finished, long, advert", 0, 0.8f, true, true},
+        {"classic, short slide-in", 0, 0.2f, false},
+        {"classic, long slide-in", 0, 0.8f, false},
+        {"classic, short, advert", 0, 0.2f, true},
+        {"classic, long, advert", 0, 0.8f, true},
+        {"battle, short slide-in", 1, 0.2f, false},
+        {"battle, long slide-in", 1, 0.8f, false},
+        {"battle, short, advert", 1, 0.2f, true},
+        {"battle, long, advert", 1, 0.8f, true},
+        {"classic finished, short", 0, 0.2f, false, true},
+        {"classic finished, long, advert", 0, 0.8f, true, true},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,7 +517,8 @@ TEST(MatchFlowTest, LeavingAMatchStartsTheAttractMatchBehindTheMainMenu) {
         EXPECT_FALSE(GameState.twoPlayerMode);
         EXPECT_FALSE(GameState.relaxMode);
         EXPECT_TRUE(GameState.demoRunning);
-        ASSERT_TRUE(rig.d.RunUntil([&] { return TraceCount("event:TopHUD Panel:MenuVisibleFinished") > 0; }, 150));
+        ASSERT_TRUE(
+            rig.d.RunUntil([&] { return TraceCount("event:TopHUD Panel:MenuVisibleFinished") > 0; }, 150));
         rig.d.Step(60);
         EXPECT_EQ(TraceCount("event:TopHUD Panel:MenuVisibleFinished"), 1);
         EXPECT_TRUE(field.IsInState("Shown"));

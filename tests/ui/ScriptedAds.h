@@ -31,9 +31,15 @@ public:
         showing = false;
         loaded = false;
         switch (pending_) {
-            case GameConstants::ConfirmAction::RestartGame: next_.RestartGamePrepare(); break;
-            case GameConstants::ConfirmAction::QuitGame: next_.QuitToMainPrepare(); break;
-            case GameConstants::ConfirmAction::ExitGame: next_.ExitAppAfterAd(); return;
+            case GameConstants::ConfirmAction::RestartGame:
+                next_.RestartGamePrepare();
+                break;
+            case GameConstants::ConfirmAction::QuitGame:
+                next_.QuitToMainPrepare();
+                break;
+            case GameConstants::ConfirmAction::ExitGame:
+                next_.ExitAppAfterAd();
+                return;
         }
         next_.AllowFadeInNextMenu();
     }
