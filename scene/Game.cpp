@@ -22,6 +22,7 @@
 #include "scene/CritterBuilder.h"
 #include "scene/FighterBuilder.h"
 #include "services/AchievementsManager.h"
+#include "services/ThreadDispatcher.h"
 
 namespace Varnholt {
 
@@ -65,7 +66,10 @@ void Game::SaveOnExit() {
     SaveMan.SaveAll(prefs_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Background work may still hand actions back; none may outlive the scene they touch.
+    ThreadDispatcher::Reset();
+}
 
 void Game::ResetStaticRecords() {
     GameState.Reset();
@@ -81,6 +85,7 @@ void Game::ResetStaticRecords() {
     Engine::Trace::Reset();
     Engine::Audio::Reset();
     AudioManager::Reset();
+    ThreadDispatcher::Reset();
 }
 
 }  // namespace Varnholt
