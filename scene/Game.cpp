@@ -22,6 +22,7 @@
 #include "scene/CritterBuilder.h"
 #include "scene/FighterBuilder.h"
 #include "services/AchievementsManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/ThreadDispatcher.h"
 
 namespace Varnholt {
@@ -69,6 +70,7 @@ void Game::SaveOnExit() {
 Game::~Game() {
     // Background work may still hand actions back; none may outlive the scene they touch.
     ThreadDispatcher::Reset();
+    AnalyticsManager::Reset();
 }
 
 void Game::ResetStaticRecords() {
@@ -86,6 +88,7 @@ void Game::ResetStaticRecords() {
     Engine::Audio::Reset();
     AudioManager::Reset();
     ThreadDispatcher::Reset();
+    AnalyticsManager::Reset();
 }
 
 }  // namespace Varnholt
