@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
+#include "engine/MessageBox.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -86,6 +87,7 @@ void Game::ResetStaticRecords() {
     Engine::Input::Reset();
     Engine::Trace::Reset();
     Engine::Audio::Reset();
+    Engine::MessageBox::Reset();
     AudioManager::Reset();
     ThreadDispatcher::Reset();
     AnalyticsManager::Reset();
