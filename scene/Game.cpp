@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/MessageBox.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "match/GameManager.h"
@@ -24,6 +25,7 @@
 #include "scene/FighterBuilder.h"
 #include "services/AchievementsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/PoolAchievementsMenuManager.h"
 #include "services/ThreadDispatcher.h"
 
 namespace Varnholt {
@@ -72,6 +74,7 @@ Game::~Game() {
     // Background work may still hand actions back; none may outlive the scene they touch.
     ThreadDispatcher::Reset();
     AnalyticsManager::Reset();
+    PoolAchievementsMenuManager::Reset();
 }
 
 void Game::ResetStaticRecords() {
@@ -88,9 +91,11 @@ void Game::ResetStaticRecords() {
     Engine::Trace::Reset();
     Engine::Audio::Reset();
     Engine::MessageBox::Reset();
+    Engine::Screen::Reset();
     AudioManager::Reset();
     ThreadDispatcher::Reset();
     AnalyticsManager::Reset();
+    PoolAchievementsMenuManager::Reset();
 }
 
 }  // namespace Varnholt
