@@ -39,8 +39,8 @@ std::unique_ptr<Engine::Node> QuestsMenuBuilder::BuildLineTemplate() {
     Engine::Node& text = line->AddChild("Achievement Text");
     AddText(text, "Achievement Name", {-520, 36, 0}, 40, Align::Left);
     AddText(text, "Achievement Desc", {-520, -6, 0}, 28, Align::Left, kDimText);
-    Engine::Image& full = AddImage(text, "Progress Bar Full", {-220, -50, 0}, {kBarWidth, GUIAchievements::kBarHeight},
-                                   {0.25f, 0.22f, 0.2f, 1});
+    Engine::Image& full = AddImage(text, "Progress Bar Full", {-220, -50, 0},
+                                   {kBarWidth, GUIAchievements::kBarHeight}, {0.25f, 0.22f, 0.2f, 1});
     AddImage(full.GetNode(), "Progress Bar Current", {-kBarWidth / 2, 0, 0}, {0, GUIAchievements::kBarHeight},
              {0.9f, 0.7f, 0.25f, 1});
     Engine::Node& values = full.GetNode().AddChild("Values");
@@ -56,7 +56,8 @@ std::unique_ptr<Engine::Node> QuestsMenuBuilder::BuildLineTemplate() {
 }
 
 QuestsMenuNodes QuestsMenuBuilder::Build(Engine::Node& screen, const Engine::Node& lineTemplate,
-                                         const IQuestLookup& quests, std::vector<const Engine::Sprite*> icons) {
+                                         const IQuestLookup& quests,
+                                         std::vector<const Engine::Sprite*> icons) {
     Engine::Node& list = screen.AddChild("Quests List");
     auto& layout = list.AddComponent<Engine::GridLayout>();
     layout.columns = 1;

@@ -30,8 +30,8 @@ struct QuestsMenuBuilder {
     // Inactive, like every free line; the template lives outside the tree.
     static std::unique_ptr<Engine::Node> BuildLineTemplate();
     // icons: the picture of each done quest, by quest index.
-    static QuestsMenuNodes Build(Engine::Node& screen, const Engine::Node& lineTemplate, const IQuestLookup& quests,
-                                 std::vector<const Engine::Sprite*> icons);
+    static QuestsMenuNodes Build(Engine::Node& screen, const Engine::Node& lineTemplate,
+                                 const IQuestLookup& quests, std::vector<const Engine::Sprite*> icons);
 };
 
 }  // namespace Varnholt

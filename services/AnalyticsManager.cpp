@@ -10,8 +10,8 @@ namespace Varnholt {
 namespace {
 
 AnalyticsParams GameParams(bool withDifficulty) {
-    AnalyticsParams p = {{"game_bg", std::string()},   {"game_cards", std::string()},
-                         {"game_mode", std::string()}, {"game_size", std::string()},
+    AnalyticsParams p = {{"game_bg", std::string()},    {"game_cards", std::string()},
+                         {"game_mode", std::string()},  {"game_size", std::string()},
                          {"game_lives", std::string()}, {"game_preview", std::string()}};
     if (withDifficulty) p.emplace_back("game_difficulty", std::string());
     p.emplace_back("game_lenght", std::string());  // spelled so by the service's reports

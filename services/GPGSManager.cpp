@@ -13,8 +13,8 @@
 namespace Varnholt {
 namespace {
 
-constexpr std::string_view kAllQuestsId =
-    AchievementIds::online[static_cast<std::size_t>(GameConstants::AchievementId::ach_18_complete_all_quests)];
+constexpr std::string_view kAllQuestsId = AchievementIds::online[static_cast<std::size_t>(
+    GameConstants::AchievementId::ach_18_complete_all_quests)];
 
 }  // namespace
 
@@ -134,7 +134,9 @@ void GPGSManager::OnAchievementsLoaded(bool ok, const std::vector<OnlineAchievem
     // Without the service's list every quest done here would be reported again, and each
     // confirmation would add a step to the all-quests achievement: wait for the next sign-in.
     if (!ok) {
-        std::fprintf(stderr, "varnholt: the online achievements could not be loaded; quests sync at the next sign-in\n");
+        std::fprintf(
+            stderr,
+            "varnholt: the online achievements could not be loaded; quests sync at the next sign-in\n");
         return;
     }
     for (const OnlineAchievement& a : list)
@@ -144,9 +146,8 @@ void GPGSManager::OnAchievementsLoaded(bool ok, const std::vector<OnlineAchievem
 
 void GPGSManager::UnlockAchievement(std::string_view id) {
     if (!Authenticated() || unlockedOnline.count(id)) return;
-    client_->ReportProgress(id, 100.0, Guarded([this, key = std::string(id)](bool success) {
-                                OnUnlockReported(key, success);
-                            }));
+    client_->ReportProgress(
+        id, 100.0, Guarded([this, key = std::string(id)](bool success) { OnUnlockReported(key, success); }));
 }
 
 void GPGSManager::OnUnlockReported(const std::string& id, bool success) {

@@ -29,7 +29,9 @@ public:
     static constexpr int kPages = 3;
     static constexpr float kBarHeight = 10;
 
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GUIAchievements>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<GUIAchievements>(*this);
+    }
 
     // Builds page p: its quests' lines in order, the turning pages and the label. A page
     // without quests (outside 0 .. 2 with the 18 quests) shows no lines.

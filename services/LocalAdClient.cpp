@@ -7,7 +7,10 @@ namespace Varnholt {
 class LocalAdClient::Banner final : public IBannerView {
 public:
     Banner(LocalAdClient& client, AdEvents events)
-        : client_(client), clientAlive_(client.alive_), events_(std::move(events)), id_(client.Register("banner")) {}
+        : client_(client),
+          clientAlive_(client.alive_),
+          events_(std::move(events)),
+          id_(client.Register("banner")) {}
     ~Banner() override {
         if (clientAlive_.expired()) return;  // the client went first
         client_.log.Record("DestroyBanner");
@@ -35,7 +38,10 @@ private:
 class LocalAdClient::Interstitial final : public IInterstitialAd {
 public:
     Interstitial(LocalAdClient& client, AdEvents events)
-        : client_(client), clientAlive_(client.alive_), events_(std::move(events)), id_(client.Register("interstitial")) {}
+        : client_(client),
+          clientAlive_(client.alive_),
+          events_(std::move(events)),
+          id_(client.Register("interstitial")) {}
     ~Interstitial() override {
         if (clientAlive_.expired()) return;  // the client went first
         client_.log.Record("DestroyInterstitial");
@@ -65,8 +71,8 @@ void LocalAdClient::Initialize(std::function<void()> done) {
     Raise(0, script.initSeconds, std::move(done));
 }
 
-std::unique_ptr<IBannerView> LocalAdClient::CreateBanner(std::string_view unitId, BannerSize size, BannerPosition,
-                                                         AdEvents events) {
+std::unique_ptr<IBannerView> LocalAdClient::CreateBanner(std::string_view unitId, BannerSize size,
+                                                         BannerPosition, AdEvents events) {
     log.Record("CreateBanner", unitId, static_cast<int>(size));
     return std::make_unique<Banner>(*this, std::move(events));
 }
@@ -91,7 +97,8 @@ void LocalAdClient::Forget(int advert) {
 }
 
 void LocalAdClient::Raise(int advert, double delay, std::function<void()> run) {
-    events_.push_back({Engine::Time::realtimeSinceStartup + delay, Engine::Time::frameCount, advert, std::move(run)});
+    events_.push_back(
+        {Engine::Time::realtimeSinceStartup + delay, Engine::Time::frameCount, advert, std::move(run)});
 }
 
 void LocalAdClient::Load(int advert, bool& loaded, const AdEvents& events) {
@@ -115,7 +122,8 @@ void LocalAdClient::ShowInterstitial(int advert, bool& loaded, const AdEvents& e
         return;
     }
     loaded = false;  // shown once, then spent
-    const ShowOutcome outcome = shows_ < script.showOutcomes.size() ? script.showOutcomes[shows_] : ShowOutcome::Close;
+    const ShowOutcome outcome =
+        shows_ < script.showOutcomes.size() ? script.showOutcomes[shows_] : ShowOutcome::Close;
     ++shows_;
     if (outcome != ShowOutcome::Close) {
         Raise(advert, 0, [&events] {

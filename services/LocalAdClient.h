@@ -42,8 +42,8 @@ public:
     void SetPauseOnBackground(bool pause) override { log.Record("SetPauseOnBackground", pause); }
     void SetRequestConfiguration(const AdRequestConfiguration& configuration) override;
     void Initialize(std::function<void()> done) override;
-    std::unique_ptr<IBannerView> CreateBanner(std::string_view unitId, BannerSize size, BannerPosition position,
-                                              AdEvents events) override;
+    std::unique_ptr<IBannerView> CreateBanner(std::string_view unitId, BannerSize size,
+                                              BannerPosition position, AdEvents events) override;
     std::unique_ptr<IInterstitialAd> CreateInterstitial(std::string_view unitId, AdEvents events) override;
     void RunOnMainThread(std::function<void()> action) override;
 

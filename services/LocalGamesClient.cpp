@@ -33,7 +33,9 @@ std::vector<LocalGamesClient::Achievement> LocalGamesClient::FromQuests(const Ac
 
 LocalGamesClient::LocalGamesClient(std::filesystem::path profileFile, std::string loginName,
                                    std::vector<Achievement> achievements)
-    : file_(std::move(profileFile)), loginName_(std::move(loginName)), achievements_(std::move(achievements)) {}
+    : file_(std::move(profileFile)),
+      loginName_(std::move(loginName)),
+      achievements_(std::move(achievements)) {}
 
 std::unique_ptr<Engine::Component> LocalGamesClient::Clone() const {
     return std::make_unique<LocalGamesClient>(file_, loginName_, achievements_);
@@ -150,9 +152,10 @@ void LocalGamesClient::ShowAchievementsUI() {
     Engine::MessageBox::Show("Achievements", text);
 }
 
-void LocalGamesClient::Queue(double delay, std::function<bool()> resolve, std::function<void(bool)> complete) {
-    pending_.push_back({Engine::Time::realtimeSinceStartup + delay, Engine::Time::frameCount, std::move(resolve),
-                        std::move(complete)});
+void LocalGamesClient::Queue(double delay, std::function<bool()> resolve,
+                             std::function<void(bool)> complete) {
+    pending_.push_back({Engine::Time::realtimeSinceStartup + delay, Engine::Time::frameCount,
+                        std::move(resolve), std::move(complete)});
 }
 
 void LocalGamesClient::Step() {

@@ -48,7 +48,7 @@ public:
         double signInSeconds = 0.8;  // long enough for the signing-in label to be seen
         double signOutSeconds = 0.3;
         double loadSeconds = 0.2;
-        double reportSeconds = 0;    // reports and increments: the next frame
+        double reportSeconds = 0;          // reports and increments: the next frame
         std::vector<bool> signInOutcomes;  // taken in order; when used up, sign-ins succeed
         bool signedInAtStart = false;      // the service remembers the last sign-in
         bool neverSignsOut = false;
@@ -56,7 +56,8 @@ public:
         std::set<std::string, std::less<>> failingIds;  // reports and increments of these fail
     };
 
-    LocalGamesClient(std::filesystem::path profileFile, std::string loginName, std::vector<Achievement> achievements);
+    LocalGamesClient(std::filesystem::path profileFile, std::string loginName,
+                     std::vector<Achievement> achievements);
     std::unique_ptr<Engine::Component> Clone() const override;
 
     // The system account's login name, or empty.

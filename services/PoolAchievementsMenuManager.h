@@ -18,7 +18,9 @@ public:
     static PoolAchievementsMenuManager* Instance() { return instance_; }
     static void Reset() { instance_ = nullptr; }
 
-    Engine::Node* GetAchievementMenuLine() { return achievementMenuLine ? GetPooledObject(*achievementMenuLine) : nullptr; }
+    Engine::Node* GetAchievementMenuLine() {
+        return achievementMenuLine ? GetPooledObject(*achievementMenuLine) : nullptr;
+    }
     // A free copy, a new one when none is free; null only when the pool may not grow.
     Engine::Node* GetPooledObject(const Engine::Node& templ);
     // A new copy with the template's name under achievementParrent, keeping its placement.

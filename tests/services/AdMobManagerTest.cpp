@@ -63,12 +63,12 @@ TEST(AdMobManagerTest, TheBannerSizeFollowsTheScreenHeightInDensityIndependentUn
     const Row rows[] = {
         {1080, 480, BannerSize::Banner320x50},       // scale 3, 360 high
         {1600, 320, BannerSize::Leaderboard728x90},  // scale 2, 800 high
-        {400, 160, BannerSize::Banner320x50},        {401, 160, BannerSize::FullBanner468x60},
-        {720, 160, BannerSize::FullBanner468x60},    {721, 160, BannerSize::Leaderboard728x90},
-        {1080, 96, BannerSize::Leaderboard728x90},   // a desktop screen: 1800 high
-        {2000, 0, BannerSize::Banner320x50},         // dpi unknown
-        {2000, -96, BannerSize::Banner320x50},       {2000, nan, BannerSize::Banner320x50},
-        {2000, inf, BannerSize::Banner320x50},       {nan, 160, BannerSize::Banner320x50},
+        {400, 160, BannerSize::Banner320x50},       {401, 160, BannerSize::FullBanner468x60},
+        {720, 160, BannerSize::FullBanner468x60},   {721, 160, BannerSize::Leaderboard728x90},
+        {1080, 96, BannerSize::Leaderboard728x90},  // a desktop screen: 1800 high
+        {2000, 0, BannerSize::Banner320x50},        // dpi unknown
+        {2000, -96, BannerSize::Banner320x50},      {2000, nan, BannerSize::Banner320x50},
+        {2000, inf, BannerSize::Banner320x50},      {nan, 160, BannerSize::Banner320x50},
         {0, 0, BannerSize::Banner320x50},
     };
     for (const Row& r : rows)

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
 fs::path TestFolder() {
-    fs::path dir = fs::path(VARNHOLT_TEST_TMP) /
-                   ("analytics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir =
+        fs::path(VARNHOLT_TEST_TMP) /
+        ("analytics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -177,7 +178,8 @@ TEST(LocalAnalyticsLogTest, OffInTheEnvironmentTurnsItOff) {
             setenv("VARNHOLT_ANALYTICS", row.value, 1);
         else
             unsetenv("VARNHOLT_ANALYTICS");
-        EXPECT_EQ(LocalAnalyticsLog::EnabledByEnvironment(), row.enabled) << (row.value ? row.value : "unset");
+        EXPECT_EQ(LocalAnalyticsLog::EnabledByEnvironment(), row.enabled)
+            << (row.value ? row.value : "unset");
     }
     unsetenv("VARNHOLT_ANALYTICS");
 }

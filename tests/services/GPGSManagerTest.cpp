@@ -103,10 +103,26 @@ struct StartCase {
 
 const StartCase kStartUp[] = {
     {"not asked, not signed in", false, false, true, {"GPGSLoggedOut"}, 0, false, 0, ""},
-    {"asked, signs in", true, false, true, {"GPGSSetLogging", "GPGSLoggedIn tester avatar"}, 1, true, 1, "tester"},
+    {"asked, signs in",
+     true,
+     false,
+     true,
+     {"GPGSSetLogging", "GPGSLoggedIn tester avatar"},
+     1,
+     true,
+     1,
+     "tester"},
     {"asked, sign-in fails", true, false, false, {"GPGSSetLogging", "GPGSLoggedOut"}, 1, true, 0, ""},
     {"asked, already signed in", true, true, true, {"GPGSLoggedIn tester avatar"}, 0, true, 1, "tester"},
-    {"not asked, already signed in", false, true, true, {"GPGSLoggedIn tester avatar"}, 0, false, 1, "tester"},
+    {"not asked, already signed in",
+     false,
+     true,
+     true,
+     {"GPGSLoggedIn tester avatar"},
+     0,
+     false,
+     1,
+     "tester"},
 };
 
 TEST(GPGSManagerTest, StartUpSignInFollowsTheSavedChoiceAndTheServiceState) {
@@ -142,7 +158,8 @@ TEST(GPGSManagerTest, TwoQuickPressesStartOneSignInAndTheNameComesLater) {
     run.RunFor(0.5);  // the service takes its time
     EXPECT_EQ(run.notices.log.Count("GPGSLoggedIn"), 0);
     run.RunFor(1);
-    EXPECT_EQ(run.notices.log.EntriesOf("GPGSLoggedIn"), std::vector<std::string>{"GPGSLoggedIn tester avatar"});
+    EXPECT_EQ(run.notices.log.EntriesOf("GPGSLoggedIn"),
+              std::vector<std::string>{"GPGSLoggedIn tester avatar"});
     EXPECT_TRUE(SaveMan.autoSignIn);
     // The first sign-in created the profile with the account's name.
     EXPECT_TRUE(fs::exists(dir / "games-profile.json"));
@@ -203,10 +220,11 @@ TEST(GPGSManagerTest, QuestsMirrorThroughTheProfileOverRunsWithoutOverCountingTh
         EXPECT_EQ(run.gpgs.pendingIncrements.size(), 2u);
         run.quests.FinishedGame();
         EXPECT_TRUE(run.gpgs.pendingIncrements.empty());
-        EXPECT_EQ(run.Increments(), (std::vector<std::string>{
-                                        "IncrementAchievement " + all + " 1",
-                                        "IncrementAchievement " + Online(Id::ach_16_win_10_8x8_battles) + " 1",
-                                        "IncrementAchievement " + Online(Id::ach_17_win_100_battles) + " 1"}));
+        EXPECT_EQ(
+            run.Increments(),
+            (std::vector<std::string>{"IncrementAchievement " + all + " 1",
+                                      "IncrementAchievement " + Online(Id::ach_16_win_10_8x8_battles) + " 1",
+                                      "IncrementAchievement " + Online(Id::ach_17_win_100_battles) + " 1"}));
         run.RunFor(0.5);
     }
     for (const bool loadFails : {false, true}) {
@@ -279,7 +297,8 @@ TEST(GPGSManagerTest, IncrementsQueueUntilTheFlushAndOnlyWhileSignedIn) {
         EXPECT_EQ(run.gpgs.pendingIncrements.size(), c.sent.size());
         run.gpgs.FlushAchievements();
         std::vector<std::string> expected;
-        for (auto [id, steps] : c.sent) expected.push_back("IncrementAchievement " + Online(id) + " " + std::to_string(steps));
+        for (auto [id, steps] : c.sent)
+            expected.push_back("IncrementAchievement " + Online(id) + " " + std::to_string(steps));
         EXPECT_EQ(run.Increments(), expected);
         EXPECT_TRUE(run.gpgs.pendingIncrements.empty());
     }

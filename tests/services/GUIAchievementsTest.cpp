@@ -29,8 +29,12 @@ struct FakeQuests final : IQuestLookup {
     }
     const Quest& At(int i) const { return quests.at(static_cast<std::size_t>(i)); }
     int GetAchievementsTotalCount() const override { return static_cast<int>(quests.size()); }
-    std::string_view GetAchievementNameText(int i) const override { return names.at(static_cast<std::size_t>(i)); }
-    std::string_view GetAchievementDescText(int i) const override { return descs.at(static_cast<std::size_t>(i)); }
+    std::string_view GetAchievementNameText(int i) const override {
+        return names.at(static_cast<std::size_t>(i));
+    }
+    std::string_view GetAchievementDescText(int i) const override {
+        return descs.at(static_cast<std::size_t>(i));
+    }
     bool IsAchievementHidden(int i) const override { return At(i).hidden; }
     int GetAchievementTotalToUnlock(int i) const override { return At(i).total; }
     int GetAchievementCurrentLocalValue(int i) const override { return At(i).value; }
