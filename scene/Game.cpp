@@ -41,6 +41,8 @@ Game::Game(Engine::Preferences& prefs) : prefs_(prefs) {
         std::fprintf(stderr, "varnholt: %s\n", error.c_str());
 
     Engine::Node& root = scene_.Root();
+    // First in the tree: what other threads handed over runs before the frame's own work.
+    root.AddChild("Dispatcher").AddComponent<ThreadDispatcher>();
     const AudioGroups groups = BuildMixerGroups(mixer_);
     audioManager_ = &BuildAudioManager(root, mixer_, groups, sounds_);
     gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();
