@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "core/IQuestLookup.h"
+#include "core/SaveMan.h"
+#include "match/GameManager.h"
+#include "match/LevelManager.h"
 #include "scene/QuestsMenuBuilder.h"
+#include "scene/RecordingGUIManager.h"
+#include "services/AchievementsManager.h"
 #include "services/PoolAchievementsMenuManager.h"
+#include "services/RecordingGPGSManager.h"
 
 namespace {
 using namespace Varnholt;
@@ -203,6 +209,47 @@ TEST_F(QuestsMenuTest, APoolThatMayNotGrowHandsOutOnlyFreeLines) {
     nodes.pool.ResetPool();
     EXPECT_NE(nodes.pool.GetAchievementMenuLine(), nullptr);
     EXPECT_EQ(nodes.pool.Size(*line), 2u);
+}
+
+// The menu as the game reads it: through the façade, from the quest table and the saved
+// counters.
+TEST(QuestsMenuOnTheGame, ShowsTheQuestTableAndTheSavedProgress) {
+    RecordingGUIManager gui;
+    RecordingGPGSManager gpgs;
+    AchievementsManager quests;
+    LevelManager level;
+    GameManager game;
+    quests.Connect(gpgs);
+    game.Connect(gui, level, quests, gpgs);
+    SaveMan.results4x4[0] = SoundDelay(3);  // three classic 4x4 wins
+    Engine::Node root("root");
+    auto line = QuestsMenuBuilder::BuildLineTemplate();
+    QuestsMenuNodes nodes = QuestsMenuBuilder::Build(root.AddChild("Quests Screen"), *line, game, {});
+    const auto text = [](Engine::Node& l, const char* path) {
+        return l.Find(path)->GetComponent<Engine::Text>()->text;
+    };
+
+    nodes.menu.ShowAchievementsPage(0);
+    Engine::Node& first = nodes.list.Child(0);
+    EXPECT_EQ(text(first, "Achievement Text/Achievement Name"), "Journey Begins");
+    EXPECT_EQ(text(first, "Achievement Text/Achievement Desc"), "Win your first match.");
+    EXPECT_EQ(text(first, "Achievement Text/Progress Bar Full/Values/Current"), "3");
+    EXPECT_EQ(text(first, "Achievement Text/Progress Bar Full/Values/Total"), "1");
+    EXPECT_TRUE(first.Find("Card FP Icon")->ActiveSelf());
+
+    nodes.menu.ShowAchievementsPage(1);
+    Engine::Node& thinker = nodes.list.Child(1);
+    EXPECT_EQ(text(thinker, "Achievement Number"), "VIII.");
+    EXPECT_EQ(text(thinker, "Achievement Text/Achievement Name"), "Thinker");
+    EXPECT_EQ(text(thinker, "Achievement Text/Achievement Desc"), "Win 10 smallest matches. (4x4)");
+    EXPECT_EQ(text(thinker, "Achievement Text/Progress Bar Full/Values/Current"), "3");
+    EXPECT_EQ(text(thinker, "Achievement Text/Progress Bar Full/Values/Total"), "10");
+    EXPECT_TRUE(thinker.Find("Card BG Icon")->ActiveSelf());
+    EXPECT_NEAR(thinker.Find("Achievement Text/Progress Bar Full/Progress Bar Current")
+                    ->GetComponent<Engine::Image>()
+                    ->size.x,
+                0.3f * QuestsMenuBuilder::kBarWidth, 1e-3);
+    EXPECT_EQ(nodes.pages.text, "2/3");
 }
 
 }  // namespace
