@@ -4,59 +4,60 @@
 
 namespace Varnholt {
 
+// What both kinds of advert hold; going, it takes its undelivered events with it.
+struct LocalAdClient::Advert {
+    Advert(LocalAdClient& owner, AdEvents adEvents, const char* kind, const char* destroyName)
+        : client(owner),
+          clientAlive(owner.alive_),
+          events(std::move(adEvents)),
+          destroyCall(destroyName),
+          id(owner.Register(kind)) {}
+    ~Advert() {
+        if (clientAlive.expired()) return;  // the client went first
+        client.log.Record(destroyCall);
+        client.Forget(id);
+    }
+    bool ClientAlive() const { return !clientAlive.expired(); }
+
+    LocalAdClient& client;
+    std::weak_ptr<bool> clientAlive;
+    AdEvents events;
+    const char* destroyCall;
+    int id;
+    bool loaded = false;
+};
+
 class LocalAdClient::Banner final : public IBannerView {
 public:
     Banner(LocalAdClient& client, AdEvents events)
-        : client_(client),
-          clientAlive_(client.alive_),
-          events_(std::move(events)),
-          id_(client.Register("banner")) {}
+        : ad_(client, std::move(events), "banner", "DestroyBanner") {}
     ~Banner() override {
-        if (clientAlive_.expired()) return;  // the client went first
-        client_.log.Record("DestroyBanner");
-        client_.bannerShown_ = false;
-        client_.Forget(id_);
+        if (ad_.ClientAlive()) ad_.client.bannerShown_ = false;
     }
-    void Load() override { client_.Load(id_, loaded_, events_); }
+    void Load() override { ad_.client.Load(ad_.id, ad_.loaded, ad_.events); }
     void Show() override {
-        client_.log.Record("ShowBanner");
-        client_.bannerShown_ = true;
+        ad_.client.log.Record("ShowBanner");
+        ad_.client.bannerShown_ = true;
     }
     void Hide() override {
-        client_.log.Record("HideBanner");
-        client_.bannerShown_ = false;
+        ad_.client.log.Record("HideBanner");
+        ad_.client.bannerShown_ = false;
     }
 
 private:
-    LocalAdClient& client_;
-    std::weak_ptr<bool> clientAlive_;
-    AdEvents events_;
-    int id_;
-    bool loaded_ = false;
+    Advert ad_;
 };
 
 class LocalAdClient::Interstitial final : public IInterstitialAd {
 public:
     Interstitial(LocalAdClient& client, AdEvents events)
-        : client_(client),
-          clientAlive_(client.alive_),
-          events_(std::move(events)),
-          id_(client.Register("interstitial")) {}
-    ~Interstitial() override {
-        if (clientAlive_.expired()) return;  // the client went first
-        client_.log.Record("DestroyInterstitial");
-        client_.Forget(id_);
-    }
-    void Load() override { client_.Load(id_, loaded_, events_); }
-    void Show() override { client_.ShowInterstitial(id_, loaded_, events_); }
-    bool IsLoaded() const override { return loaded_; }
+        : ad_(client, std::move(events), "interstitial", "DestroyInterstitial") {}
+    void Load() override { ad_.client.Load(ad_.id, ad_.loaded, ad_.events); }
+    void Show() override { ad_.client.ShowInterstitial(ad_.id, ad_.loaded, ad_.events); }
+    bool IsLoaded() const override { return ad_.loaded; }
 
 private:
-    LocalAdClient& client_;
-    std::weak_ptr<bool> clientAlive_;
-    AdEvents events_;
-    int id_;
-    bool loaded_ = false;
+    Advert ad_;
 };
 
 LocalAdClient::~LocalAdClient() = default;

@@ -58,6 +58,7 @@ public:
     CallLog log;  // what the game asked, with arguments when log.keepLog is set
 
 private:
+    struct Advert;
     class Banner;
     class Interstitial;
     struct Timed {

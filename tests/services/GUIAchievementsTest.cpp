@@ -229,26 +229,31 @@ TEST(QuestsMenuOnTheGame, ShowsTheQuestTableAndTheSavedProgress) {
         return l.Find(path)->GetComponent<Engine::Text>()->text;
     };
 
-    nodes.menu.ShowAchievementsPage(0);
-    Engine::Node& first = nodes.list.Child(0);
-    EXPECT_EQ(text(first, "Achievement Text/Achievement Name"), "Journey Begins");
-    EXPECT_EQ(text(first, "Achievement Text/Achievement Desc"), "Win your first match.");
-    EXPECT_EQ(text(first, "Achievement Text/Progress Bar Full/Values/Current"), "3");
-    EXPECT_EQ(text(first, "Achievement Text/Progress Bar Full/Values/Total"), "1");
-    EXPECT_TRUE(first.Find("Card FP Icon")->ActiveSelf());
-
-    nodes.menu.ShowAchievementsPage(1);
-    Engine::Node& thinker = nodes.list.Child(1);
-    EXPECT_EQ(text(thinker, "Achievement Number"), "VIII.");
-    EXPECT_EQ(text(thinker, "Achievement Text/Achievement Name"), "Thinker");
-    EXPECT_EQ(text(thinker, "Achievement Text/Achievement Desc"), "Win 10 smallest matches. (4x4)");
-    EXPECT_EQ(text(thinker, "Achievement Text/Progress Bar Full/Values/Current"), "3");
-    EXPECT_EQ(text(thinker, "Achievement Text/Progress Bar Full/Values/Total"), "10");
-    EXPECT_TRUE(thinker.Find("Card BG Icon")->ActiveSelf());
-    EXPECT_NEAR(thinker.Find("Achievement Text/Progress Bar Full/Progress Bar Current")
-                    ->GetComponent<Engine::Image>()
-                    ->size.x,
-                0.3f * QuestsMenuBuilder::kBarWidth, 1e-3);
+    struct Row {
+        int page;
+        std::size_t line;
+        const char *number, *name, *desc, *current, *total;
+        bool done;
+        float barWidth;  // of the full bar
+    };
+    const Row rows[] = {
+        {0, 0, "I.", "Journey Begins", "Win your first match.", "3", "1", true, 1},
+        {1, 1, "VIII.", "Thinker", "Win 10 smallest matches. (4x4)", "3", "10", false, 0.3f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        nodes.menu.ShowAchievementsPage(r.page);
+        Engine::Node& shown = nodes.list.Child(r.line);
+        EXPECT_EQ(text(shown, "Achievement Number"), r.number);
+        EXPECT_EQ(text(shown, "Achievement Text/Achievement Name"), r.name);
+        EXPECT_EQ(text(shown, "Achievement Text/Achievement Desc"), r.desc);
+        EXPECT_EQ(text(shown, "Achievement Text/Progress Bar Full/Values/Current"), r.current);
+        EXPECT_EQ(text(shown, "Achievement Text/Progress Bar Full/Values/Total"), r.total);
+        EXPECT_EQ(shown.Find("Card FP Icon")->ActiveSelf(), r.done);
+        const Engine::Node* bar = shown.Find("Achievement Text/Progress Bar Full/Progress Bar Current");
+        EXPECT_NEAR(bar->GetComponent<Engine::Image>()->size.x, r.barWidth * QuestsMenuBuilder::kBarWidth,
+                    1e-3);
+    }
     EXPECT_EQ(nodes.pages.text, "2/3");
 }
 
