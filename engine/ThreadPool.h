@@ -20,7 +20,7 @@ public:
     ThreadPool(const ThreadPool&) = delete;
     ThreadPool& operator=(const ThreadPool&) = delete;
 
-    // Queues one item; the workers start on the first call. Ignored after Shutdown.
+    // Queues one item; the workers start on the first call. Ignored while shutting down.
     void Post(std::function<void()> item);
     // Drops the items not yet started, lets the running ones finish and joins the workers.
     // The pool can be posted to again afterwards (the workers start again).
