@@ -12,7 +12,9 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/MessageBox.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "match/GameManager.h"
@@ -25,6 +27,9 @@
 #include "scene/MenuLayout.h"
 #include "scene/PointerLayout.h"
 #include "services/AchievementsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/PoolAchievementsMenuManager.h"
+#include "services/ThreadDispatcher.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
@@ -44,6 +49,8 @@ Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs) {
     }
 
     Engine::Node& root = scene_.Root();
+    // First in the tree: what other threads handed over runs before the frame's own work.
+    root.AddChild("Dispatcher").AddComponent<ThreadDispatcher>();
     const AudioGroups groups = BuildMixerGroups(mixer_);
     audioManager_ = &BuildAudioManager(root, mixer_, groups, sounds_);
     gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();
@@ -101,7 +108,12 @@ void Game::SaveOnExit() {
     SaveMan.SaveAll(prefs_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Background work may still hand actions back; none may outlive the scene they touch.
+    ThreadDispatcher::Reset();
+    AnalyticsManager::Reset();
+    PoolAchievementsMenuManager::Reset();
+}
 
 void Game::ResetStaticRecords() {
     GameState.Reset();
@@ -116,7 +128,12 @@ void Game::ResetStaticRecords() {
     Engine::Input::Reset();
     Engine::Trace::Reset();
     Engine::Audio::Reset();
+    Engine::MessageBox::Reset();
+    Engine::Screen::Reset();
     AudioManager::Reset();
+    ThreadDispatcher::Reset();
+    AnalyticsManager::Reset();
+    PoolAchievementsMenuManager::Reset();
 }
 
 }  // namespace Varnholt

@@ -3,6 +3,7 @@
 // their references.
 //
 // Scene tree, in the order creation and every frame visit it:
+//   Dispatcher     ThreadDispatcher (actions handed to the main thread run first)
 //   Audio          AudioManager (first: the others reach it through its instance)
 //   GameManager    the façade and its one per-frame callback
 //   Achievements   AchievementsManager
