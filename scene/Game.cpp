@@ -24,6 +24,7 @@
 #include "scene/CardScene.h"
 #include "scene/CritterBuilder.h"
 #include "scene/FighterBuilder.h"
+#include "scene/InputBuilder.h"
 #include "scene/MenuLayout.h"
 #include "scene/PointerLayout.h"
 #include "services/AchievementsManager.h"
@@ -94,12 +95,17 @@ void Game::BuildMenus(Engine::Node& root) {
     gui.adMobManager = &ads_;
     gui.analyticsManager = &analytics_;
     gui.guiAchievements = &questsList_;
-    gui.inputsManager = &inputs_;
     gui.screenFader = screenFader_;
     gui.mainCam = &camera;
     screenFader_->guiManager = guiManager_;
-    screenFader_->inputsManager = &inputs_;
     screenFader_->adMobManager = &ads_;
+    // A set that cannot be built leaves the menus without input; the app checks for that
+    // before it starts and stops with the reason.
+    const InputBuild input = BuildInputsManager(root, gui);
+    if (!input.error.empty()) std::fprintf(stderr, "varnholt: %s\n", input.error.c_str());
+    inputsManager_ = input.manager;
+    gui.inputsManager = inputsManager_;
+    screenFader_->inputsManager = inputsManager_;
     MenuLayout::Build(guiNode, gui, *screenFader_);
     BuildPointer(root, guiNode, gui, sceneryArt_);
 }

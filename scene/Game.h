@@ -15,8 +15,9 @@
 // The menus form adds, after GameManager (so the menus' scene start runs before the level's):
 //   Main Camera    the view the cursor bounds come from
 //   GUI            GUIManager and ScreenFader; under it the menu layer (scene/MenuLayout.h)
+//   InputsManager  touches and keys into the menus (scene/InputBuilder.h)
 // The match-only form keeps a recording stand-in for the menus. The online service, adverts,
-// analytics, the input manager and the quests list are recording stand-ins until they are
+// analytics and the quests list are recording stand-ins until they are
 // built; they live outside the tree and outlive it.
 #include <memory>
 
@@ -44,6 +45,7 @@ class GameManager;
 class LevelManager;
 class GUIManager;
 class ScreenFader;
+class InputsManager;
 
 // Match-only: the menus are a recording stand-in (the match runner, attract-sim, benchmarks
 // and the tests that read its log). Menus: the real screens, fader and menu layer.
@@ -72,7 +74,7 @@ public:
     // they call.
     GUIManager* Menus() { return guiManager_; }
     ScreenFader* Fader() { return screenFader_; }
-    InputsManagerStandIn& Inputs() { return inputs_; }
+    InputsManager* Inputs() { return inputsManager_; }
     QuestsMenuStandIn& QuestsList() { return questsList_; }
     RecordingGPGSManager& Gpgs() { return gpgs_; }
     // Nothing in the match calls these two; the menus will.
@@ -94,7 +96,6 @@ private:
     RecordingGPGSManager gpgs_;
     RecordingAdMobManager ads_;
     RecordingAnalyticsManager analytics_;
-    InputsManagerStandIn inputs_;
     QuestsMenuStandIn questsList_;
     PlaceholderCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
@@ -113,6 +114,7 @@ private:
     PlayersManager* playersManager_ = nullptr;
     GUIManager* guiManager_ = nullptr;
     ScreenFader* screenFader_ = nullptr;
+    InputsManager* inputsManager_ = nullptr;
 };
 
 }  // namespace Varnholt

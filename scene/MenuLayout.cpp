@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Widgets.h"
 #include "scene/HudLayout.h"
+#include "scene/IntroLayout.h"
 #include "scene/RulesLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
@@ -390,6 +391,8 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
     BuildRulesWidgets(*canvas.Find(ScreenName(MenuScreen::singlePlayMenu1)),
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
                       *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui);
+
+    BuildIntros(canvas, gui);
 
     // Black at creation like the fader leaves it, but switched off: only the quit fade
     // switches it on, so the game never starts behind a black sheet.

@@ -1,7 +1,7 @@
 #pragma once
 // The menu layer of the menus form, bottom to top above the world sprites: the HUD layer,
-// the dim image, the twelve screens (each a node with a canvas group, inactive at creation)
-// and the full-screen fade image last. The screens are built from one table of rows (screen,
+// the dim image, the twelve screens (each a node with a canvas group, inactive at creation),
+// the two intros and the full-screen fade image last. The screens are built from one table of rows (screen,
 // parent, object name, kind, rectangle in reference pixels, the GUIManager field it wires),
 // so a test can check that every named object resolves.
 #include <span>

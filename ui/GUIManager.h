@@ -99,6 +99,8 @@ public:
     void UpdateMe() override;
     // The saved lives index as lives: 3, 5, 10, 20, 30; anything else 10.
     static int LivesForIndex(int index);
+    // The music of the exit screen (its credits).
+    static constexpr int kCreditsMusic = 9;
 
     Engine::Text* creditsVersionNumberText = nullptr;
     float cursorMinX = 0, cursorMaxX = 0, cursorMinY = 0, cursorMaxY = 0;

@@ -43,7 +43,7 @@ TEST(MenuLayoutTest, LayersFromTheHudToTheFullScreenFade) {
               (std::vector<std::string>{"HUD", "Dim", "InGame Screen", "Main Screen", "Mode Screen",
                                         "Single1 Screen", "Single2 Screen", "Multi Screen", "Quests Screen",
                                         "Settings Screen", "Pause Screen", "Finish Screen", "Exit Screen",
-                                        "Demo Screen", "Fade"}));
+                                        "Demo Screen", "Intro Company", "Intro Logos", "Fade"}));
     ScreenFader& fader = *game.Fader();
     for (MenuScreen s : {MenuScreen::demoMenu, MenuScreen::mainMenu, MenuScreen::singlePlayMenu1,
                          MenuScreen::singlePlayMenu2, MenuScreen::multiPlayMenu, MenuScreen::questsMenu,

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scene/Game.h"
+#include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
 namespace Varnholt {
@@ -65,13 +67,17 @@ protected:
 // Beside the main menu's panel the battleground shows through the half-black dim at about
 // half its brightness; after the quit fade every pixel is black.
 TEST_F(MenuFrameTest, DimHalvesTheMatchBehindTheMenuAndTheQuitFadeEndsBlack) {
-    Frames(2);
+    // The intros (switched on at creation) are not what this looks at.
+    Frames(1);
+    game->Menus()->introCompanyAnimator->GetNode().SetActive(false);
+    game->Menus()->introLogosAnimator->GetNode().SetActive(false);
+    Frames(1);
     const PixelImage before = Shot("menus-before");
     game->Fader()->MainMenuShow();
     Frames(20);
     const PixelImage dimmed = Shot("menus-main-dimmed");
     int checked = 0;
-    for (int y = 60; y < 500; y += 40) {
+    for (int y = 60; y < 420; y += 30) {
         const int x = 900;  // right of the panel, clear of every menu widget
         const float b = Brightness(before.At(x, y));
         if (b < 0.3f) continue;
