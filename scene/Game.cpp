@@ -27,8 +27,15 @@
 #include "scene/InputBuilder.h"
 #include "scene/MenuLayout.h"
 #include "scene/PointerLayout.h"
+#include "scene/QuestsMenuBuilder.h"
 #include "services/AchievementsManager.h"
+#include "services/AdMobManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/GPGSManager.h"
+#include "services/GUIAchievements.h"
+#include "services/LocalAdClient.h"
+#include "services/LocalAnalyticsLog.h"
+#include "services/LocalGamesClient.h"
 #include "services/PoolAchievementsMenuManager.h"
 #include "services/ThreadDispatcher.h"
 #include "ui/GUIManager.h"
@@ -36,7 +43,7 @@
 
 namespace Varnholt {
 
-Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs) {
+Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services) : prefs_(prefs) {
     const bool menus = form == GameForm::menus;
     if (!menus) {
         // Saved records in their start-up order (versions first), and the language; in the
@@ -54,11 +61,18 @@ Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs) {
     root.AddChild("Dispatcher").AddComponent<ThreadDispatcher>();
     const AudioGroups groups = BuildMixerGroups(mixer_);
     audioManager_ = &BuildAudioManager(root, mixer_, groups, sounds_);
+    // Filled once the quests exist: the online client takes them as its achievements.
+    Engine::Node* servicesNode = menus ? &root.AddChild("Services") : nullptr;
     gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();
     if (menus) BuildMenus(root);
     IGUIManager& gui = menus ? static_cast<IGUIManager&>(*guiManager_) : gui_;
     IPlayersEvents& playersEvents = menus ? static_cast<IPlayersEvents&>(*guiManager_) : gui_;
     achievementsManager_ = &root.AddChild("Achievements").AddComponent<AchievementsManager>();
+    if (menus) {
+        BuildServices(*servicesNode, services);
+        BuildQuestsMenu();
+    }
+    IGPGSManager& gpgs = menus ? static_cast<IGPGSManager&>(*gpgsManager_) : gpgs_;
     paralaxManager_ = &BuildBattlegrounds(root, sceneryArt_);
     funniesManager_ = &BuildCritters(root, sceneryArt_, templates_);
     playersManager_ = &BuildFighters(root, sceneryArt_, templates_, groups.sfxInGame);
@@ -76,8 +90,8 @@ Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs) {
     levelManager_->playersManager = playersManager_;
     levelManager_->paralaxManager = paralaxManager_;
     levelManager_->funniesManager = funniesManager_;
-    achievementsManager_->Connect(gpgs_);
-    gameManager_->Connect(gui, *levelManager_, *achievementsManager_, gpgs_);
+    achievementsManager_->Connect(gpgs);
+    gameManager_->Connect(gui, *levelManager_, *achievementsManager_, gpgs);
     if (menus) {
         guiManager_->gameManager = gameManager_;
         guiManager_->playersManager = playersManager_;
@@ -92,13 +106,9 @@ void Game::BuildMenus(Engine::Node& root) {
     screenFader_ = &guiNode.AddComponent<ScreenFader>();
     GUIManager& gui = *guiManager_;
     gui.prefs = &prefs_;
-    gui.adMobManager = &ads_;
-    gui.analyticsManager = &analytics_;
-    gui.guiAchievements = &questsList_;
     gui.screenFader = screenFader_;
     gui.mainCam = &camera;
     screenFader_->guiManager = guiManager_;
-    screenFader_->adMobManager = &ads_;
     // A set that cannot be built leaves the menus without input; the app checks for that
     // before it starts and stops with the reason.
     const InputBuild input = BuildInputsManager(root, gui);
@@ -108,6 +118,43 @@ void Game::BuildMenus(Engine::Node& root) {
     screenFader_->inputsManager = inputsManager_;
     MenuLayout::Build(guiNode, gui, *screenFader_);
     BuildPointer(root, guiNode, gui, sceneryArt_);
+}
+
+void Game::BuildServices(Engine::Node& node, const GameServices& setup) {
+    const bool onDisk = !setup.dataFolder.empty();
+    gamesClient_ = &node.AddComponent<LocalGamesClient>(
+        onDisk ? setup.dataFolder / LocalGamesClient::kProfileFileName : std::filesystem::path(),
+        setup.accountName, LocalGamesClient::FromQuests(*achievementsManager_));
+    adClient_ = &node.AddComponent<LocalAdClient>();
+    gpgsManager_ = &node.AddComponent<GPGSManager>();
+    adMobManager_ = &node.AddComponent<AdMobManager>();
+    analyticsManager_ = &node.AddComponent<AnalyticsManager>();
+
+    gpgsManager_->userAvatarBlank =
+        &sceneryArt_.Get("User Avatar Blank", {0.55f, 0.55f, 0.6f, 1}, "?", {128, 128});
+    gpgsManager_->Connect(*gamesClient_, *gameManager_, *achievementsManager_);
+    adContinuations_.gui = guiManager_;
+    adContinuations_.fader = screenFader_;
+    adMobManager_->Connect(*adClient_, adContinuations_);
+    if (onDisk && setup.analytics) analyticsLog_ = std::make_unique<LocalAnalyticsLog>(setup.dataFolder);
+    analyticsManager_->Connect(analyticsLog_.get());
+
+    guiManager_->adMobManager = adMobManager_;
+    guiManager_->analyticsManager = analyticsManager_;
+    screenFader_->adMobManager = adMobManager_;
+}
+
+void Game::BuildQuestsMenu() {
+    std::vector<const Engine::Sprite*> icons;
+    for (int i = 0; i < achievementsManager_->GetAchievementsTotalCount(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        icons.push_back(&sceneryArt_.Get("Quest Icon " + n, {0.85f, 0.65f, 0.2f, 1}, n, {120, 120}));
+    }
+    questLineTemplate_ = QuestsMenuBuilder::BuildLineTemplate();
+    questsMenu_ =
+        &QuestsMenuBuilder::Build(*screenFader_->menuQuestsObject, *questLineTemplate_, *gameManager_, icons)
+             .menu;
+    guiManager_->guiAchievements = questsMenu_;
 }
 
 void Game::SaveOnExit() {

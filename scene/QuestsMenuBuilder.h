@@ -1,7 +1,8 @@
 #pragma once
 // The quests menu's nodes: the quest line template (every descendant the page builder
 // writes, laid out in canvas units), and under a screen node the list container with its
-// one-column layout, the page label, and the menu and line pool components wired to them.
+// one-column layout (the screen's own "Quests List" when it has one), the page label, and
+// the menu and line pool components wired to them.
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct QuestsMenuBuilder {
     // Canvas units of one line and of its full progress bar.
     static constexpr Engine::Vec2 kLineSize{1500, 150};
     static constexpr float kBarWidth = 600;
+    // A full page of six lines fits between the screen's title and its buttons.
+    static constexpr float kListScale = 0.66f;
 
     // Inactive, like every free line; the template lives outside the tree.
     static std::unique_ptr<Engine::Node> BuildLineTemplate();

@@ -200,8 +200,12 @@ void LocalGamesClient::Step() {
 
 Engine::Preferences* LocalGamesClient::Profile() {
     if (!profile_) {
-        profile_ = std::make_unique<Engine::FilePreferences>(file_);
-        stored_ = std::make_unique<Engine::FilePreferences>(*profile_);
+        if (file_.empty())
+            profile_ = std::make_unique<Engine::MemoryPreferences>();
+        else
+            profile_ = std::make_unique<Engine::FilePreferences>(file_);
+        stored_ = std::make_unique<Engine::MemoryPreferences>();
+        *stored_ = *profile_;
     }
     return profile_.get();
 }

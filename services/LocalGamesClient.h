@@ -2,7 +2,8 @@
 // The online games service of a desktop game: a profile on this computer, nothing sent
 // anywhere. The game's achievements (its quests, unlock-only or counted in steps) are kept
 // in games-profile.json beside prefs.json, written atomically like it; a damaged profile is
-// moved aside with a message and a fresh one begins. Signing in needs no network: the
+// moved aside with a message and a fresh one begins; with no file named it is kept in memory
+// for the run. Signing in needs no network: the
 // player's name is the account's login name when it is printable (else "Player"), kept in
 // the profile. The achievements screen is a native message box listing them.
 //
@@ -56,6 +57,7 @@ public:
         std::set<std::string, std::less<>> failingIds;  // reports and increments of these fail
     };
 
+    // profileFile empty: nothing is written to disk.
     LocalGamesClient(std::filesystem::path profileFile, std::string loginName,
                      std::vector<Achievement> achievements);
     std::unique_ptr<Engine::Component> Clone() const override;
@@ -107,8 +109,8 @@ private:
     std::filesystem::path file_;
     std::string loginName_;
     std::vector<Achievement> achievements_;
-    std::unique_ptr<Engine::FilePreferences> profile_;
-    std::unique_ptr<Engine::FilePreferences> stored_;  // as last written
+    std::unique_ptr<Engine::Preferences> profile_;
+    std::unique_ptr<Engine::Preferences> stored_;  // as last written
     std::string name_;
     bool signedIn_ = false;
     bool dirty_ = false;
