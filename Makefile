@@ -3,12 +3,12 @@ JOBS ?= $(shell nproc)
 CI_DIR := build/ci
 ASAN_DIR := build/asan
 FUZZ_DIR := build/fuzz
-FUZZERS := stored_record record_json text_asset input_asset
+FUZZERS := stored_record record_json text_asset input_asset audio_file
 # Seconds per fuzzer: a short run in `make test`, a longer one in `make fuzz`.
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test test-ci test-asan bench fuzz fuzz-build clean
+.PHONY: deps build run test test-ci test-asan bench fuzz fuzz-build clean assets-sound
 
 deps:
 	@scripts/deps.sh
@@ -50,6 +50,13 @@ fuzz: fuzz-build
 	    else echo "fuzz_$$1 FAILED, see $(FUZZ_DIR)/$$1.log"; tail -40 $(FUZZ_DIR)/$$1.log; status=1; fi; \
 	    shift; \
 	done; exit $$status
+
+# Renders the sound effects and music into assets/ from tools/audio; the rendering tools
+# are installed here, not by deps, since the committed files are all the game needs.
+assets-sound:
+	@scripts/deps.sh sox libsox-fmt-all fluidsynth fluid-soundfont-gm python3-midiutil
+	/usr/bin/python3 tools/audio/effects.py
+	/usr/bin/python3 tools/audio/music.py
 
 bench: build
 	@for b in $(CI_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

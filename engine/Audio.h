@@ -32,11 +32,14 @@ struct Tone {
 };
 
 // Immutable sound data. A clip with a path names a sound file; without one the tone stands in.
+// A streamed clip (music) is decoded from its file as it plays; any other file is decoded
+// once, whole, and kept.
 struct AudioClip {
     std::string name;
     float length = 0;  // seconds
     std::string path;
     Tone tone{};
+    bool streamed = false;
 };
 
 class AudioMixer;

@@ -35,7 +35,8 @@
 // Handlers may subscribe, unsubscribe and switch maps from inside a callback: a handler
 // removed during a dispatch gets no further call from it, one added during it gets its
 // first call from the next, and a map switched off inside a callback delivers nothing
-// more in that update. Once warm an update allocates nothing.
+// more in that update. A set must not be destroyed from inside one of its own callbacks.
+// Once warm an update allocates nothing.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

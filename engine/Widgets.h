@@ -1,7 +1,7 @@
 #pragma once
 // The few widget components the game's scene needs: a canvas group (alpha, interactable,
-// blocks pointer), images and texts, a hit box for the point query, and a grid layout for
-// the play field.
+// blocks pointer), images and texts, a button's interactable state, a hit box for the point
+// query, and a grid layout for the play field.
 //
 // The UI canvas lies in the world plane, sized to the camera's view (Camera.h): images and
 // texts are placed by their nodes' transforms in world units like sprites, and backends draw
@@ -41,6 +41,13 @@ public:
     float fontSize = 0.5f;
     Color color{};
     Align align = Align::Center;
+};
+
+// A clickable control. Its pictures are plain image swaps done by the menus; the button
+// itself only says whether it takes clicks now.
+class Button : public Cloneable<Button> {
+public:
+    bool interactable = true;
 };
 
 // Multiplied alpha of the canvas groups on n and its ancestors (1 when there are none).

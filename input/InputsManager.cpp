@@ -57,6 +57,17 @@ std::optional<InputMapId> MapOf(Screen screen) {
 
 }  // namespace
 
+void InputsManager::UpdateMe() {
+    using Engine::TouchPhase;
+    const Engine::Vec2 p = Engine::Input::pointerPosition;
+    const TouchPhase phase = Engine::Input::primaryTouch.phase;
+    const bool touchDown = phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
+    // Not while a touch is down: the touch handlers own the cursor then. A mouse that
+    // stands still leaves it, so the main menu's idle countdown still runs out.
+    if (!touchDown && p != lastPointerPosition && guiManager && controls_) guiManager->TeleportCursor(p);
+    lastPointerPosition = p;
+}
+
 std::string InputsManager::BuildControls(std::string_view assetText) {
     if (controls_) return {};
     buildTried_ = true;

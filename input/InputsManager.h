@@ -45,6 +45,8 @@ public:
     Engine::Vec2 lastTouchPosition{};
     // While set, touch movements drag the cursor (a slider drag).
     bool slideEnabled = false;
+    // Where the pointer was at the last step, so only a move teleports the cursor.
+    Engine::Vec2 lastPointerPosition{};
 
     // The first half of the creation step: builds the action set and registers this
     // component on every map. Returns the reason when the set cannot be built ("" when
@@ -58,8 +60,9 @@ public:
     void OnDisable() override;
     std::unique_ptr<Component> Clone() const override;
 
-    // IInputsManager.
-    void UpdateMe() override {}
+    // IInputsManager. The per-frame step gives a desktop mouse hover: while no touch is
+    // down, a pointer that moved takes the cursor along (it clicks nothing).
+    void UpdateMe() override;
     void EnableActionMap(GameConstants::MenuScreen screen) override;
     void EnableSlide() override { slideEnabled = true; }
     void PrepareMultiplayerControls() override;

@@ -9,6 +9,7 @@
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
+#include "engine/AtlasEvents.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -187,6 +188,7 @@ void Game::ResetStaticRecords() {
     ThreadDispatcher::Reset();
     AnalyticsManager::Reset();
     PoolAchievementsMenuManager::Reset();
+    Engine::AtlasEvents::Reset();
 }
 
 }  // namespace Varnholt

@@ -48,8 +48,8 @@ class PlayersManager;
 class GameManager;
 class LevelManager;
 class GUIManager;
-class ScreenFader;
 class InputsManager;
+class ScreenFader;
 class GPGSManager;
 class AdMobManager;
 class AnalyticsManager;
@@ -95,6 +95,7 @@ public:
     // they call.
     GUIManager* Menus() { return guiManager_; }
     ScreenFader* Fader() { return screenFader_; }
+    // The input manager of the menus form (null in the match-only form).
     InputsManager* Inputs() { return inputsManager_; }
     // The quests menu (null in the match-only form).
     GUIAchievements* QuestsList() { return questsMenu_; }
@@ -141,6 +142,7 @@ private:
     Engine::Scene scene_;
     AudioManager* audioManager_ = nullptr;
     GameManager* gameManager_ = nullptr;
+    InputsManager* inputsManager_ = nullptr;
     AchievementsManager* achievementsManager_ = nullptr;
     LevelManager* levelManager_ = nullptr;
     ParalaxManager* paralaxManager_ = nullptr;
@@ -148,7 +150,6 @@ private:
     PlayersManager* playersManager_ = nullptr;
     GUIManager* guiManager_ = nullptr;
     ScreenFader* screenFader_ = nullptr;
-    InputsManager* inputsManager_ = nullptr;
     GPGSManager* gpgsManager_ = nullptr;
     AdMobManager* adMobManager_ = nullptr;
     AnalyticsManager* analyticsManager_ = nullptr;

@@ -2,6 +2,9 @@
 // The HUD layer of the menus form: the play-field panel, the top HUD, the HUD panels and the
 // name markers. It lies under the dim image and the screens, and never inside a screen, since
 // switching a screen on again would reset the panels' animators.
+//
+// The layer is in canvas units (pixels of the 1920 x 1080 reference frame, origin in the
+// middle, y up); a panel's rectangle offsets are its local position there (ui/Menu.h).
 #include "engine/Node.h"
 
 namespace Varnholt {

@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "engine/Camera.h"
 #include "engine/Widgets.h"
+#include "scene/HitOrders.h"
 #include "scene/HudLayout.h"
 #include "scene/IntroLayout.h"
 #include "scene/RulesLayout.h"
@@ -301,7 +302,9 @@ void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui) {
             n.SetTag(std::string(GameConstants::tagButton));
             Engine::Image& img = AddRect(n, r.w, r.h, kButtonColor);
             if (r.image) gui.*r.image = &img;
-            n.AddComponent<Engine::HitBox>().size = img.size;
+            auto& hit = n.AddComponent<Engine::HitBox>();
+            hit.size = img.size;
+            hit.order = kHitOrderMenu;
             Engine::Text& text = AddText(n.AddChild("Label"), Kind::label, r.fixedText);
             if (r.text) gui.*r.text = &text;
             break;

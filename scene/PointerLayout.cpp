@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/GameConstants.h"
+#include "engine/Camera.h"
 #include "engine/Slider.h"
 #include "engine/Widgets.h"
 #include "scene/HitOrders.h"
@@ -20,7 +21,7 @@ using MenuScreen = GameConstants::MenuScreen;
 struct SliderRow {
     MenuScreen screen;
     std::string_view handleName;
-    float y;  // world units from the screen's centre
+    float y;  // reference pixels from the screen's centre, level with the row's label
     bool speed;
     Engine::Slider* GUIManager::*slider;
     Engine::Image* GUIManager::*handleImage;
@@ -30,22 +31,22 @@ struct SliderRow {
 };
 
 constexpr std::array<SliderRow, 6> kSliders{{
-    {MenuScreen::settingsMenu, "SoundHandle", 1.6f, false, &GUIManager::soundVolumeSlider,
+    {MenuScreen::settingsMenu, "SoundHandle", 150, false, &GUIManager::soundVolumeSlider,
      &GUIManager::soundVolumeSliderHandleImage, &GUIManager::soundVolumeSliderBGImage, &GUIManager::soundVolumeText,
      &GUIManager::ChangeSoundVolume},
-    {MenuScreen::settingsMenu, "MusicHandle", 0.2f, false, &GUIManager::musicVolumeSlider,
+    {MenuScreen::settingsMenu, "MusicHandle", 20, false, &GUIManager::musicVolumeSlider,
      &GUIManager::musicVolumeSliderHandleImage, &GUIManager::musicVolumeSliderBGImage, &GUIManager::musicVolumeText,
      &GUIManager::ChangeMusicVolume},
-    {MenuScreen::settingsMenu, "GameSpeedHandle", -1.2f, true, &GUIManager::settingGameSpeedSlider,
+    {MenuScreen::settingsMenu, "GameSpeedHandle", -110, true, &GUIManager::settingGameSpeedSlider,
      &GUIManager::settingGameSpeedSliderHandleImage, &GUIManager::settingGameSpeedSliderBGImage,
      &GUIManager::settingGameSpeedSliderText, &GUIManager::ChangeGameSpeed},
-    {MenuScreen::pauseMenu, "SoundPauseHandle", 1.6f, false, &GUIManager::soundVolumePauseSlider,
+    {MenuScreen::pauseMenu, "SoundPauseHandle", 180, false, &GUIManager::soundVolumePauseSlider,
      &GUIManager::soundVolumePauseSliderHandleImage, &GUIManager::soundVolumePauseSliderBGImage,
      &GUIManager::soundVolumePauseText, &GUIManager::ChangeSoundVolumePause},
-    {MenuScreen::pauseMenu, "MusicPauseHandle", 0.2f, false, &GUIManager::musicVolumePauseSlider,
+    {MenuScreen::pauseMenu, "MusicPauseHandle", 60, false, &GUIManager::musicVolumePauseSlider,
      &GUIManager::musicVolumePauseSliderHandleImage, &GUIManager::musicVolumePauseSliderBGImage,
      &GUIManager::musicVolumePauseText, &GUIManager::ChangeMusicVolumePause},
-    {MenuScreen::pauseMenu, "GameSpeedPauseHandle", -1.2f, true, &GUIManager::settingGameSpeedPauseSlider,
+    {MenuScreen::pauseMenu, "GameSpeedPauseHandle", -60, true, &GUIManager::settingGameSpeedPauseSlider,
      &GUIManager::settingGameSpeedPauseSliderHandleImage, &GUIManager::settingGameSpeedPauseSliderBGImage,
      &GUIManager::settingGameSpeedPauseSliderText, &GUIManager::ChangeGameSpeedPause},
 }};
@@ -56,7 +57,7 @@ constexpr Engine::Vec2 kHandleSize{0.45f, 0.7f};
 
 void MakeSlider(Engine::Node& screen, const SliderRow& row, GUIManager& gui, SpriteProvider& sprites) {
     Engine::Node& node = screen.AddChild(std::string(row.handleName) + " Slider");
-    node.localPosition = {kTrackX, row.y, 0};
+    node.localPosition = {kTrackX, row.y / Engine::CameraView{}.PixelsPerUnit(), 0};
     auto& slider = node.AddComponent<Engine::Slider>();
     slider.minValue = row.speed ? 1 : 0;
     slider.maxValue = row.speed ? 3 : 100;

@@ -1,12 +1,261 @@
 #include "scene/RulesLayout.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/GameConstants.h"
+#include "core/GameState.h"
+#include "engine/Widgets.h"
+#include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 
 namespace Varnholt {
 
-// The rule rows come with the rules pages themselves; until then the pages hold only their
-// titles and page buttons.
-void BuildRulesWidgets(Engine::Node& /*single1*/, Engine::Node& /*single2*/, Engine::Node& /*multi*/,
-                       GUIManager& /*gui*/) {}
+namespace {
+using Engine::Color;
+using Engine::Image;
+using Engine::Node;
+using Engine::Text;
+using Engine::Vec2;
+
+constexpr float kPixelsPerUnit = 96;
+constexpr int kButtonHitOrder = 10;  // above the cards and the critters
+constexpr Color kTextColor{1, 1, 1, 1};
+constexpr Color kButtonColor{0.25f, 0.3f, 0.45f, 1};
+constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.7f};
+
+SpriteProvider& Art() {
+    static SpriteProvider art;
+    return art;
+}
+
+Node& Child(Node& parent, std::string name, Vec2 at) {
+    Node& n = parent.AddChild(std::move(name));
+    n.localPosition = {at.x, at.y, 0};
+    return n;
+}
+
+Text& AddText(Node& n, float size, Color color = kTextColor, Text::Align align = Text::Align::Center) {
+    auto& t = n.AddComponent<Text>();
+    t.fontSize = size;
+    t.color = color;
+    t.align = align;
+    return t;
+}
+
+Image& AddImage(Node& n, Vec2 size, Color color = {1, 1, 1, 1}) {
+    auto& img = n.AddComponent<Image>();
+    img.size = size;
+    img.color = color;
+    return img;
+}
+
+// A step button: the object name the pointer looks up, its picture and its arrow.
+Image& StepButton(Node& row, std::string_view name, float x, std::string_view arrow) {
+    Node& b = Child(row, std::string(name), {x, 0});
+    b.SetTag(std::string(GameConstants::tagButton));
+    b.AddComponent<Engine::HitBox>().size = {80, 80};
+    b.GetComponent<Engine::HitBox>()->order = kButtonHitOrder;
+    Image& img = AddImage(b, {80, 80}, kButtonColor);
+    AddText(Child(b, "Arrow", {0, 0}), 48).text = std::string(arrow);
+    return img;
+}
+
+using ImageField = Image* GUIManager::*;
+using TextField = Text* GUIManager::*;
+using NodeField = Node* GUIManager::*;
+
+// One rule row right of its rule name: Prev and Next either side of the value, a picture or
+// a text (or neither, where the page's preview shows the rule).
+struct RuleRow {
+    int page;          // 1, 2: the single-player pages; 3: the two-player page
+    const char* name;  // the buttons are "<prefix> <name> Prev Button" and "... Next Button"
+    float y;
+    ImageField prev, next;
+    ImageField picture;
+    TextField text;
+    NodeField row;  // the whole row, where the page switches it
+};
+
+using G = GUIManager;
+// The rows' heights, level with the rule names the menu layer puts at the page's left
+// (x -450); the two-player battleground has no name of its own and sits lowest.
+const RuleRow kRuleRows[] = {
+    {1, "Battleground", 220, &G::singleplayerBackgroundPrevButtonImage,
+     &G::singleplayerBackgroundNextButtonImage, &G::gameRulesPreviewSP1Battleground, nullptr, nullptr},
+    {1, "Card Theme", 80, &G::singleplayerCardThemePrevButtonImage, &G::singleplayerCardThemeNextButtonImage,
+     &G::gameRulesPreviewSP1Cards, nullptr, nullptr},
+    {1, "Field Size", -60, &G::singleplayerGridSizePrevButtonImage, &G::singleplayerGridSizeNextButtonImage,
+     nullptr, &G::gameRulesGridSizeSP1PreviewText, nullptr},
+    {1, "Preview Time", -200, &G::singleplayerPreviewTimePrevButtonImage,
+     &G::singleplayerPreviewTimeNextButtonImage, nullptr, &G::gameRulesPreviewTimeSP1PreviewText, nullptr},
+    {2, "Player Lives", 220, &G::singleplayerPlayerLivesPrevButtonImage,
+     &G::singleplayerPlayerLivesNextButtonImage, nullptr, nullptr, &G::gameRulesSingleLivesLineGO},
+    {2, "Player Position", 80, &G::singleplayerPositionPrevButtonImage,
+     &G::singleplayerPositionNextButtonImage, nullptr, nullptr, nullptr},
+    {2, "Character", -60, &G::singleplayerCharacterPrevButtonImage, &G::singleplayerCharacterNextButtonImage,
+     nullptr, nullptr, nullptr},
+    {2, "AI Difficulty", -200, &G::singleplayerAIDifficultyPrevButtonImage,
+     &G::singleplayerAIDifficultyNextButtonImage, nullptr, &G::gameRulesAIDifficultySliderText, nullptr},
+    {3, "Card Theme", 220, &G::multiplayerCardThemePrevButtonImage, &G::multiplayerCardThemeNextButtonImage,
+     &G::gameRulesMultiPreviewCards, nullptr, nullptr},
+    {3, "Field Size", 110, &G::multiplayerGridSizePrevButtonImage, &G::multiplayerGridSizeNextButtonImage,
+     nullptr, &G::gameRulesMultiGridSizeSliderText, nullptr},
+    {3, "Player Lives", 0, &G::multiplayerPlayerLivesPrevButtonImage,
+     &G::multiplayerPlayerLivesNextButtonImage, nullptr, nullptr, &G::gameRulesMultiLivesLineGO},
+    {3, "Preview Time", -110, &G::multiplayerPreviewTimePrevButtonImage,
+     &G::multiplayerPreviewTimeNextButtonImage, nullptr, &G::gameRulesMultiPreviewTimeSliderText, nullptr},
+    {3, "Battleground", -220, &G::multiplayerBackgroundPrevButtonImage,
+     &G::multiplayerBackgroundNextButtonImage, &G::gameRulesMultiPreviewBattleground, nullptr, nullptr},
+};
+constexpr float kPrevX = -180, kValueX = -30, kNextX = 120;
+
+void BuildRows(Node& page, int number, GUIManager& gui) {
+    Node& column = Child(page, "Controls", {0, 0});
+    const std::string prefix = number == 3 ? "MP1 " : "SP ";
+    for (const RuleRow& r : kRuleRows) {
+        if (r.page != number) continue;
+        Node& row = Child(column, std::string(r.name) + " Row", {0, r.y});
+        gui.*r.prev = &StepButton(row, prefix + r.name + " Prev Button", kPrevX, "<");
+        gui.*r.next = &StepButton(row, prefix + r.name + " Next Button", kNextX, ">");
+        if (r.picture) gui.*r.picture = &AddImage(Child(row, "Value", {kValueX, 0}), {200, 100});
+        if (r.text) gui.*r.text = &AddText(Child(row, "Value", {kValueX, 0}), 44);
+        if (r.row) gui.*r.row = &row;
+    }
+}
+
+// The preview of a page: the two fighters on their banners with shadows, the names above
+// them and a lives text below each, in its own row so battle-only rows can be switched. Null
+// fields are left out (the two-player page has no names or shadows).
+struct PreviewFields {
+    ImageField character[2];
+    ImageField banner[2];
+    ImageField shadow[2];
+    TextField name[2];
+    TextField lives[2];
+};
+
+Node& BuildPreview(Node& page, const PreviewFields& f, GUIManager& gui) {
+    Node& area = Child(page, "Preview", {480, 0});
+    AddImage(area, {500, 600}, kPanelColor);
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -120 : 120;
+        const std::string s = side == 0 ? "Left" : "Right";
+        gui.*f.banner[side] = &AddImage(Child(area, "Banner " + s, {x, 20}), {200, 300});
+        if (f.shadow[side])
+            gui.*f.shadow[side] =
+                &AddImage(Child(area, "Shadow " + s, {x, -120}), {160, 32}, {0, 0, 0, 0.5f});
+        gui.*f.character[side] = &AddImage(Child(area, "Character " + s, {x, -10}), {150, 210});
+        if (f.name[side]) gui.*f.name[side] = &AddText(Child(area, "Name " + s, {x, 210}), 44);
+        Node& livesRow = Child(area, "Lives Row " + s, {x, -200});
+        AddImage(Child(livesRow, "Heart", {-50, 0}), {36, 36}, {0.9f, 0.2f, 0.25f, 1});
+        gui.*f.lives[side] = &AddText(Child(livesRow, "Lives", {20, 0}), 44);
+    }
+    return area;
+}
+
+// The page's own canvas in reference pixels, under the screen node.
+Node& Canvas(Node& screen) {
+    Node& c = screen.AddChild("Rules");
+    c.localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
+    return c;
+}
+
+void MakeSprites(GUIManager& gui) {
+    SpriteProvider& art = Art();
+    constexpr Vec2 kPicture{2, 1};
+    for (int i = 0; i < 7; ++i) {
+        static constexpr std::array<Color, 7> fill{{{0.5f, 0.5f, 0.5f, 1},
+                                                    {0.55f, 0.4f, 0.25f, 1},
+                                                    {0.3f, 0.6f, 0.3f, 1},
+                                                    {0.45f, 0.45f, 0.5f, 1},
+                                                    {0.7f, 0.25f, 0.2f, 1},
+                                                    {0.5f, 0.3f, 0.6f, 1},
+                                                    {0.85f, 0.9f, 0.95f, 1}}};
+        const std::string name(GameStateRecord::GetBattlegroundName(i));
+        gui.battlegroundsSnapSprites[i] = &art.Get("rules battleground " + name, fill[i], name, kPicture);
+    }
+    // Available icons: themes 3 .. 8, then weapons, armor, random and all mixed.
+    constexpr std::array<int, 10> themeOfIcon{3, 4, 5, 6, 7, 8, 1, 2, -1, 0};
+    for (int i = 0; i < 10; ++i) {
+        const int theme = themeOfIcon[i];
+        const std::string label =
+            theme < 0 ? "random" : std::string(GameStateRecord::GetCardThemeName(theme));
+        gui.dlcAvailableIcons[i] =
+            &art.Get("rules theme " + label, {0.85f, 0.75f, 0.45f, 1}, label, kPicture);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string label(GameStateRecord::GetCardThemeName(i + 3));
+        gui.dlcUnavailableIcons[i] =
+            &art.Get("rules theme locked " + label, {0.35f, 0.35f, 0.35f, 1}, label + " (locked)", kPicture);
+    }
+    gui.characterKnightSprite = &art.Get("rules knight", {0.75f, 0.78f, 0.85f, 1}, "knight", {1, 1.4f});
+    gui.characterSkeletonSprite = &art.Get("rules skeleton", {0.9f, 0.88f, 0.78f, 1}, "skeleton", {1, 1.4f});
+    gui.bannerKnightBlueSprite = &art.Get("rules banner knight blue", {0.2f, 0.35f, 0.85f, 1}, "", {1, 1.5f});
+    gui.bannerSkeletonBlueSprite =
+        &art.Get("rules banner skeleton blue", {0.15f, 0.25f, 0.6f, 1}, "", {1, 1.5f});
+    gui.bannerKnightRedSprite = &art.Get("rules banner knight red", {0.85f, 0.25f, 0.2f, 1}, "", {1, 1.5f});
+    gui.bannerSkeletonRedSprite =
+        &art.Get("rules banner skeleton red", {0.6f, 0.15f, 0.15f, 1}, "", {1, 1.5f});
+}
+
+const PreviewFields kSingle1Preview{
+    {&G::gameRulesPreviewSP1CharacterLeft, &G::gameRulesPreviewSP1CharacterRight},
+    {&G::gameRulesPreviewSP1BannerLeft, &G::gameRulesPreviewSP1BannerRight},
+    {&G::gameRulesPreviewSP1ShadowLeft, &G::gameRulesPreviewSP1ShadowRight},
+    {&G::gameRulesCharacterNameSP1LeftPreviewText, &G::gameRulesCharacterNameSP1RightPreviewText},
+    {&G::gameRulesPlayerLivesSP1LSliderText, &G::gameRulesPlayerLivesSP1RSliderText}};
+const PreviewFields kSingle2Preview{
+    {&G::gameRulesPreviewSP2CharacterLeft, &G::gameRulesPreviewSP2CharacterRight},
+    {&G::gameRulesPreviewSP2BannerLeft, &G::gameRulesPreviewSP2BannerRight},
+    {&G::gameRulesPreviewSP2ShadowLeft, &G::gameRulesPreviewSP2ShadowRight},
+    {&G::gameRulesCharacterNameSP2LeftPreviewText, &G::gameRulesCharacterNameSP2RightPreviewText},
+    {&G::gameRulesPlayerLivesSP2LSliderText, &G::gameRulesPlayerLivesSP2RSliderText}};
+const PreviewFields kMultiPreview{
+    {&G::gameRulesMultiPreviewCharacterLeft, &G::gameRulesMultiPreviewCharacterRight},
+    {&G::gameRulesMultiPreviewBannerLeft, &G::gameRulesMultiPreviewBannerRight},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {&G::gameRulesMultiPlayerLivesPreviewLText, &G::gameRulesMultiPlayerLivesPreviewRText}};
+
+void BuildSingle1(Node& screen, GUIManager& gui) {
+    Node& page = Canvas(screen);
+    BuildRows(page, 1, gui);
+    BuildPreview(page, kSingle1Preview, gui);
+}
+
+void BuildSingle2(Node& screen, GUIManager& gui) {
+    Node& page = Canvas(screen);
+    BuildRows(page, 2, gui);
+    Node& area = BuildPreview(page, kSingle2Preview, gui);
+    // The first page's choices, shown small above the fighters.
+    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(area, "Battleground", {-165, 265}), {140, 56});
+    gui.gameRulesPreviewSP2Cards = &AddImage(Child(area, "Card Theme", {-15, 265}), {140, 56});
+    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(area, "Field Size", {105, 265}), 36);
+    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(area, "Preview Time", {200, 265}), 36);
+}
+
+// Two players: both fighters are people, so the preview has no names or shadows; the
+// knight plays left.
+void BuildMulti(Node& screen, GUIManager& gui) {
+    Node& page = Canvas(screen);
+    BuildRows(page, 3, gui);
+    Node& area = BuildPreview(page, kMultiPreview, gui);
+    AddText(Child(area, "P1", {-120, 210}), 44).text = std::string(GameConstants::labelP1);
+    AddText(Child(area, "P2", {120, 210}), 44).text = std::string(GameConstants::labelP2);
+    gui.gameRulesMultiPreviewCharacterLeft->sprite = gui.characterKnightSprite;
+    gui.gameRulesMultiPreviewCharacterRight->sprite = gui.characterSkeletonSprite;
+    gui.gameRulesMultiPreviewBannerLeft->sprite = gui.bannerKnightBlueSprite;
+    gui.gameRulesMultiPreviewBannerRight->sprite = gui.bannerSkeletonRedSprite;
+}
+}  // namespace
+
+void BuildRulesWidgets(Node& single1, Node& single2, Node& multi, GUIManager& gui) {
+    MakeSprites(gui);
+    BuildSingle1(single1, gui);
+    BuildSingle2(single2, gui);
+    BuildMulti(multi, gui);
+}
 
 }  // namespace Varnholt

@@ -1,6 +1,8 @@
 #pragma once
-// The widgets of the three rules pages (the rule rows, their Prev/Next buttons, the
-// character preview), built into the pages' screen nodes.
+// The widgets of the three rules pages: the rule rows with their Prev/Next buttons, the
+// character preview and the pictures they show, built into the pages' screen nodes right of
+// the rule names (the titles, rule names and page buttons come with the menu layer). Each
+// page draws in its own canvas of reference pixels.
 #include "engine/Node.h"
 
 namespace Varnholt {

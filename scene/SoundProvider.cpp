@@ -1,5 +1,11 @@
 #include "scene/SoundProvider.h"
 
+#include <cstdio>
+#include <fstream>
+
+#include "engine/Assets.h"
+#include "engine/AudioFile.h"
+
 namespace Varnholt {
 
 namespace {
@@ -49,9 +55,36 @@ float PitchFactor(std::string_view name) {
 
 }  // namespace
 
+SoundProvider::SoundProvider() : SoundProvider(Engine::Assets::Folder()) {}
+
+SoundProvider::SoundProvider(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {
+    const std::filesystem::path path = folder_ / kIndexFile;
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "varnholt: cannot read the sound index %s; every sound is a placeholder tone\n",
+                     path.string().c_str());
+        return;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t a = line.find('\t');
+        const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+        const std::string play = b == std::string::npos ? std::string() : line.substr(b + 1);
+        if (b == std::string::npos || a == 0 || b == a + 1 || (play != "keep" && play != "stream")) {
+            std::fprintf(stderr, "varnholt: %s line %d is not \"name<TAB>file<TAB>keep|stream\"; skipped\n",
+                         path.string().c_str(), number);
+            continue;
+        }
+        index_.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), play == "stream"});
+    }
+}
+
 const Engine::AudioClip& SoundProvider::Clip(std::string_view name) {
     for (auto& c : clips_)
         if (c.name == name) return c;
+    // The placeholder first: its tone also stands in where a file fails to play later.
     Engine::AudioClip clip;
     clip.name = std::string(name);
     clip.length = 0.5f;
@@ -66,6 +99,21 @@ const Engine::AudioClip& SoundProvider::Clip(std::string_view name) {
     if (name.substr(0, 6) == "music.") clip.length = 120.0f + (f - 0.85f) * 400.0f;
     clip.tone.startHz *= f;
     clip.tone.endHz *= f;
+    for (const Entry& e : index_) {
+        if (e.name != name) continue;
+        const std::filesystem::path file = folder_ / e.file;
+        std::string error;
+        if (const auto info = Engine::ReadAudioInfo(file.string(), error)) {
+            clip.path = file.string();
+            clip.length = static_cast<float>(info->Seconds());
+            clip.streamed = e.streamed;
+        } else {
+            std::fprintf(stderr,
+                         "varnholt: cannot read the sound %s (%s); a placeholder tone plays instead\n",
+                         file.string().c_str(), error.c_str());
+        }
+        break;
+    }
     clips_.push_back(std::move(clip));
     return clips_.back();
 }

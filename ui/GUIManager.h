@@ -644,6 +644,22 @@ private:
     void NextMultiPreviewTime();
     void PrevMultiPlayerLives();
     void NextMultiPlayerLives();
+
+    // The rules pages' widget refreshes, one per rule, and the page preparations' common body.
+    std::string GetAIDifficultyText(int index) const;
+    void RefreshBattlegroundRule();
+    void RefreshCardThemeRule();
+    void RefreshGridSizeRule();
+    void RefreshPreviewTimeRule();
+    void RefreshPlayerLivesRule();
+    void RefreshAIDifficultyRule();
+    void RefreshSidePreview();
+    void RefreshMultiBattlegroundRule();
+    void RefreshMultiCardThemeRule();
+    void RefreshMultiGridSizeRule();
+    void RefreshMultiPreviewTimeRule();
+    void RefreshMultiPlayerLivesRule();
+    void PrepareSingleplayerPage(int page);
 };
 
 }  // namespace Varnholt

@@ -14,10 +14,6 @@ void IntroCompanyDisabler::IntroCompanyAnimAlmostFinished() {
     if (guiManager && guiManager->gameManager) guiManager->gameManager->PreparePlayers(true);
 }
 
-void IntroCompanyDisabler::IntroCompanyAnimFinished() {
-    GetNode().SetActive(false);
-}
-
 void IntroCompanyDisabler::OnAnimationEvent(std::string_view name) {
     if (name == "IntroCompanyAnimAlmostFinished")
         IntroCompanyAnimAlmostFinished();
@@ -25,21 +21,24 @@ void IntroCompanyDisabler::OnAnimationEvent(std::string_view name) {
         IntroCompanyAnimFinished();
 }
 
+namespace {
+void CollectAnimators(Engine::Node* row, std::vector<Engine::Animator*>& out) {
+    if (!row) return;
+    row->Walk(
+        [&](Engine::Node& n) {
+            for (std::size_t i = 0; i < n.ComponentCount(); ++i)
+                if (auto* a = dynamic_cast<Engine::Animator*>(&n.ComponentAt(i))) out.push_back(a);
+        },
+        true);
+}
+}  // namespace
+
 void IntroLogosDisabler::CardsTurnStart() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySound(GameConstants::SoundId::CardTurnBackAll);
+    if (auto* audio = AudioManager::Instance()) audio->PlaySound(GameConstants::SoundId::CardTurnBackAll);
     std::vector<Engine::Animator*> cards;
-    for (Engine::Node* row : {logoTransformRow1, logoTransformRow2}) {
-        if (!row) continue;
-        row->Walk(
-            [&](Engine::Node& n) {
-                if (auto* a = n.GetComponent<Engine::Animator>()) cards.push_back(a);
-            },
-            true);
-    }
-    // Each card from its own start, so the logo's cards do not turn in step.
-    for (Engine::Animator* a : cards)
-        a->Play("TurnCardBacksidePreview", 0, Engine::Random::Range(0.0f, 0.1666f));
+    CollectAnimators(logoTransformRow1, cards);
+    CollectAnimators(logoTransformRow2, cards);
+    for (Engine::Animator* a : cards) a->Play(turnState, 0, Engine::Random::Range(0.0f, turnStartSpread));
 }
 
 void IntroLogosDisabler::IntroLogosAnimFinished() {
@@ -52,6 +51,11 @@ void IntroLogosDisabler::OnAnimationEvent(std::string_view name) {
         CardsTurnStart();
     else if (name == "IntroLogosAnimFinished")
         IntroLogosAnimFinished();
+}
+
+void IntroLogosDisabler::Remap(const Engine::CloneMap& map) {
+    logoTransformRow1 = map.Map(logoTransformRow1);
+    logoTransformRow2 = map.Map(logoTransformRow2);
 }
 
 }  // namespace Varnholt

@@ -51,59 +51,76 @@ std::size_t SdlAudio::PlayingCount() const {
     return n;
 }
 
-const SdlAudio::Pcm* SdlAudio::Load(const std::string& path) {
+std::size_t SdlAudio::StreamingCount() const {
+    SDL_LockAudioDevice(device_);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count_; ++i) n += voices_[i].stream >= 0 ? 1 : 0;
+    SDL_UnlockAudioDevice(device_);
+    return n;
+}
+
+void SdlAudio::Warn(const std::string& path, const std::string& why, const char* instead) {
+    if (std::find(warned_.begin(), warned_.end(), path) != warned_.end()) return;
+    warned_.push_back(path);
+    std::fprintf(stderr, "varnholt: cannot play the sound %s (%s); %s\n", path.c_str(), why.c_str(), instead);
+}
+
+// Effects are short; anything longer than this is no effect, and is cut rather than kept.
+constexpr double kMaxKeptSeconds = 30;
+
+const DecodedSound* SdlAudio::Load(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return it->second.get();
-    std::unique_ptr<Pcm> pcm;
-    SDL_AudioSpec spec;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
-        std::fprintf(stderr, "varnholt: cannot read the sound %s (%s); it stays silent\n", path.c_str(),
-                     SDL_GetError());
-    } else {
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec_.freq) < 0) {
-            std::fprintf(stderr, "varnholt: cannot convert the sound %s (%s); it stays silent\n",
-                         path.c_str(), SDL_GetError());
-        } else {
-            std::vector<Uint8> work(static_cast<std::size_t>(len) * std::max(1, cvt.len_mult));
-            std::memcpy(work.data(), buf, len);
-            cvt.buf = work.data();
-            cvt.len = static_cast<int>(len);
-            if (SDL_ConvertAudio(&cvt) == 0) {
-                pcm = std::make_unique<Pcm>();
-                pcm->frames = static_cast<std::size_t>(cvt.len_cvt) / (2 * sizeof(float));
-                pcm->samples.resize(pcm->frames * 2);
-                std::memcpy(pcm->samples.data(), work.data(), pcm->frames * 2 * sizeof(float));
-            }
-        }
-        SDL_FreeWAV(buf);
-    }
-    const Pcm* p = pcm.get();
+    std::string error;
+    std::unique_ptr<DecodedSound> pcm;
+    if (auto d = DecodeSoundFile(path, kMaxKeptSeconds, error))
+        pcm = std::make_unique<DecodedSound>(std::move(*d));
+    else
+        Warn(path, error, "a placeholder tone plays instead");
+    const DecodedSound* p = pcm.get();
     files_.emplace(path, std::move(pcm));
     return p;
 }
 
+int SdlAudio::StartStream(const std::string& path, double from, bool loop, bool& unreadable) {
+    unreadable = false;
+    for (std::size_t i = 0; i < kMaxStreams; ++i) {
+        bool used = false;
+        for (std::size_t k = 0; k < count_; ++k) used = used || voices_[k].stream == static_cast<int>(i);
+        if (used) continue;
+        if (!streams_[i]) streams_[i] = std::make_unique<StreamBuffer>(kStreamFrames);
+        std::string error;
+        auto stream = AudioStream::OpenFile(path, error);
+        if (!stream) {
+            Warn(path, error, "a placeholder tone plays instead");
+            unreadable = true;
+            return -1;
+        }
+        streamPaths_[i] = path;
+        const auto at = static_cast<std::int64_t>(from * stream->Info().sampleRate);
+        streams_[i]->Start(std::move(stream), at, loop);
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void SdlAudio::Update() {
     if (!device_) return;
-    // Files are decoded here, on the main thread, the first time a clip is heard.
+    // Effects are decoded here, on the main thread, the first time they are heard.
     struct Incoming {
         std::uint64_t id;
-        const Pcm* pcm;
-        Tone tone;
-        float length, time, gain, pan;
+        const AudioClip* clip;
+        const DecodedSound* pcm;
+        float time, gain, pan;
         bool loop;
     };
     std::array<Incoming, kMaxVoices> in{};
     std::size_t n = 0;
     Audio::ForEachVoice([&](const VoiceView& v) {
         if (n >= kMaxVoices || !v.clip || v.clip->length <= 0) return;
-        const Pcm* pcm = v.clip->path.empty() ? nullptr : Load(v.clip->path);
-        if (!v.clip->path.empty() && !pcm) return;  // unreadable file: silent
+        const bool kept = !v.clip->path.empty() && !v.clip->streamed;
         in[n++] = {v.id,
-                   pcm,
-                   v.clip->tone,
-                   v.clip->length,
+                   v.clip,
+                   kept ? Load(v.clip->path) : nullptr,
                    v.time,
                    std::clamp(v.gain, 0.0f, 4.0f),
                    std::clamp(v.pan, -1.0f, 1.0f),
@@ -113,9 +130,12 @@ void SdlAudio::Update() {
     for (std::size_t i = 0; i < count_; ++i) voices_[i].fresh = false;
     for (std::size_t k = 0; k < n; ++k) {
         const Incoming& c = in[k];
+        const AudioClip& clip = *c.clip;
         Voice* v = nullptr;
         for (std::size_t i = 0; i < count_; ++i)
             if (voices_[i].id == c.id) v = &voices_[i];
+        const bool wantsStream = clip.streamed && !clip.path.empty();
+        bool restart = false;
         if (!v) {
             if (count_ >= kMaxVoices ||
                 std::find(finished_.begin(), finished_.end(), c.id) != finished_.end())
@@ -125,13 +145,32 @@ void SdlAudio::Update() {
             v->id = c.id;
             v->time = c.time;
             v->gain = c.gain;  // a new voice starts at its level; its clip's own attack rules
+            restart = wantsStream;
         } else if (std::fabs(v->time - c.time) > kResyncSeconds &&
-                   !(c.loop && std::fabs(std::fabs(v->time - c.time) - c.length) < kResyncSeconds)) {
+                   !(c.loop && std::fabs(std::fabs(v->time - c.time) - clip.length) < kResyncSeconds)) {
             v->time = c.time;
+            restart = v->stream >= 0;
         }
+        if (restart) {
+            bool unreadable = false;
+            const int slot = v->stream >= 0 ? v->stream : StartStream(clip.path, c.time, c.loop, unreadable);
+            if (slot >= 0 && slot == v->stream) {
+                StreamBuffer& sb = *streams_[static_cast<std::size_t>(slot)];
+                sb.SetLoop(c.loop);
+                sb.Restart(static_cast<std::int64_t>(c.time * sb.SampleRate()));
+            }
+            if (slot < 0 && !unreadable) {  // every stream buffer busy: skip this voice
+                --count_;
+                continue;
+            }
+            v->stream = slot;
+            v->streamPos = 0;
+            v->ran = false;
+        }
+        if (v->stream >= 0) streams_[static_cast<std::size_t>(v->stream)]->SetLoop(c.loop);
         v->pcm = c.pcm;
-        v->tone = c.tone;
-        v->length = c.length;
+        v->tone = clip.tone;
+        v->length = clip.length;
         v->target = c.gain;
         v->pan = c.pan;
         v->loop = c.loop;
@@ -140,13 +179,30 @@ void SdlAudio::Update() {
     // A voice the engine no longer plays fades out; the mixer drops it once silent.
     for (std::size_t i = 0; i < count_; ++i)
         if (!voices_[i].fresh) voices_[i].target = 0;
+    // Stream buffers no voice plays any more give their files back.
+    for (std::size_t s = 0; s < kMaxStreams; ++s) {
+        bool used = false;
+        for (std::size_t i = 0; i < count_; ++i) used = used || voices_[i].stream == static_cast<int>(s);
+        if (!used && streams_[s]) streams_[s]->Clear();
+    }
     SDL_UnlockAudioDevice(device_);
+    // Decoding runs beside the mixer: the buffer hands frames over without a lock.
+    for (std::size_t s = 0; s < kMaxStreams; ++s) {
+        if (!streams_[s]) continue;
+        streams_[s]->Fill();
+        if (!streams_[s]->Error().empty()) Warn(streamPaths_[s], streams_[s]->Error(), "it stops there");
+    }
 }
 
 float SdlAudio::Sample(Voice& v, double t) {
     if (v.pcm) {
-        const auto f = static_cast<std::size_t>(t * spec_.freq);
-        return f < v.pcm->frames ? 0.5f * (v.pcm->samples[f * 2] + v.pcm->samples[f * 2 + 1]) : 0.0f;
+        const double at = t * v.pcm->sampleRate;
+        const auto f = static_cast<std::size_t>(at);
+        const std::size_t size = v.pcm->samples.size();
+        if (f >= size) return 0.0f;
+        const float a = v.pcm->samples[f] / 32768.0f;
+        const float b = f + 1 < size ? v.pcm->samples[f + 1] / 32768.0f : a;
+        return a + (b - a) * static_cast<float>(at - static_cast<double>(f));
     }
     const Tone& tone = v.tone;
     const double len = v.length;
@@ -172,6 +228,32 @@ void SdlAudio::Mix(float* out, int frames) {
         Voice& v = voices_[i];
         // Balance pan: the far side falls off, the near side keeps full level.
         const float left = std::min(1.0f, 1.0f - v.pan), right = std::min(1.0f, 1.0f + v.pan);
+        if (v.stream >= 0) {
+            StreamBuffer& sb = *streams_[static_cast<std::size_t>(v.stream)];
+            const double step = static_cast<double>(sb.SampleRate()) / spec_.freq;
+            for (int f = 0; f < frames; ++f) {
+                const auto k = static_cast<std::uint64_t>(v.streamPos);
+                float l0, r0, l1, r1;
+                if (!sb.Frame(k, l0, r0)) {
+                    v.ran = sb.Ended(k);
+                    break;  // played out, or not decoded yet: the rest of this block is silent
+                }
+                if (!sb.Frame(k + 1, l1, r1)) {
+                    if (!sb.Ended(k + 1)) break;
+                    l1 = l0, r1 = r0;
+                }
+                const auto x = static_cast<float>(v.streamPos - static_cast<double>(k));
+                const float step8 = std::clamp(v.target - v.gain, -ramp, ramp);
+                v.gain += step8;
+                out[f * 2] += (l0 + (l1 - l0) * x) * v.gain * left;
+                out[f * 2 + 1] += (r0 + (r1 - r0) * x) * v.gain * right;
+                v.streamPos += step;
+                sb.Release(static_cast<std::uint64_t>(v.streamPos));
+            }
+            const auto k = static_cast<std::uint64_t>(v.streamPos);
+            if (sb.SampleRate() > 0) v.time = static_cast<double>(sb.FilePosition(k)) / sb.SampleRate();
+            continue;
+        }
         for (int f = 0; f < frames; ++f) {
             if (v.time >= v.length) {
                 if (!v.loop || v.length <= 0) {
@@ -192,7 +274,7 @@ void SdlAudio::Mix(float* out, int frames) {
     std::size_t keep = 0;
     for (std::size_t i = 0; i < count_; ++i) {
         const Voice& v = voices_[i];
-        const bool ran = !v.loop && v.time >= v.length;
+        const bool ran = v.stream >= 0 ? v.ran : !v.loop && v.time >= v.length;
         if (ran) {
             finished_[finishedNext_] = v.id;
             finishedNext_ = (finishedNext_ + 1) % finished_.size();

@@ -1,8 +1,10 @@
 #pragma once
 // The sound device behind the SDL backend. Once per frame Update() copies what the engine
 // says should be heard (Audio::ForEachVoice) into a voice table that the device's thread
-// mixes: clips from WAV files or, for placeholder clips, their synthesised tones, each at
-// its gain (source volume x group gains) and pan, looping or not. The device keeps its own
+// mixes: effects decoded once from their files, music streamed from its file through a
+// StreamBuffer that Update tops up, or, for placeholder clips and files that cannot be read,
+// their synthesised tones; each at its gain (source volume x group gains) and pan, looping
+// or not, resampled from the file's rate to the device's. The device keeps its own
 // play position for a voice it knows (by voice id) and only jumps to the engine's when they
 // drift apart, so sound does not stutter at the frame rate; gain changes ramp over a few
 // milliseconds so volume changes and stops never click.
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/AudioFile.h"
+#include "engine/StreamBuffer.h"
 
 namespace Engine {
 
@@ -38,23 +42,33 @@ public:
     // Mixes frames of interleaved stereo into out; the device thread calls it, tests may.
     void Mix(float* out, int frames);
     std::size_t PlayingCount() const;
+    // Of those, the voices playing from a stream buffer (music).
+    std::size_t StreamingCount() const;
 
     static constexpr std::size_t kMaxVoices = 32;
+    // Streamed voices at once: a song, and the one fading out as the next starts.
+    static constexpr std::size_t kMaxStreams = 3;
+    // About 0.7 s of a 44.1 kHz file: the main thread may stall that long without a gap.
+    static constexpr int kStreamFrames = 32768;
 
 private:
     SdlAudio() = default;
     static void Callback(void* self, Uint8* stream, int bytes);
 
-    // Decoded sound: interleaved stereo floats at the device rate.
-    struct Pcm {
-        std::vector<float> samples;
-        std::size_t frames = 0;
-    };
-    const Pcm* Load(const std::string& path);
+    // A kept effect, decoded the first time it is heard; null when its file cannot be read.
+    const DecodedSound* Load(const std::string& path);
+    // A free stream buffer playing path from `from` seconds, or -1 (the voice then plays its
+    // tone when the file cannot be read, and nothing when every buffer is busy).
+    int StartStream(const std::string& path, double from, bool loop, bool& unreadable);
+    // Once per file: what went wrong and what plays instead.
+    void Warn(const std::string& path, const std::string& why, const char* instead);
 
     struct Voice {
         std::uint64_t id = 0;
-        const Pcm* pcm = nullptr;  // null: the tone
+        const DecodedSound* pcm = nullptr;  // null (and no stream): the tone
+        int stream = -1;                    // index into streams_
+        double streamPos = 0;               // frames of the stream since its start
+        bool ran = false;                   // the stream is played out
         Tone tone{};
         float length = 0;
         double time = 0;  // seconds into the clip
@@ -76,7 +90,10 @@ private:
     // its tail.
     std::array<std::uint64_t, 16> finished_{};
     std::size_t finishedNext_ = 0;
-    std::unordered_map<std::string, std::unique_ptr<Pcm>> files_;  // null: could not be read
+    std::unordered_map<std::string, std::unique_ptr<DecodedSound>> files_;  // null: could not be read
+    std::array<std::unique_ptr<StreamBuffer>, kMaxStreams> streams_;
+    std::array<std::string, kMaxStreams> streamPaths_;  // what each buffer plays, for its messages
+    std::vector<std::string> warned_;                   // files already reported, so each is reported once
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@ TEST(FuzzCasesTest, SavedInputsRunClean) {
         {"record_json", Fuzz::RecordJson},
         {"text_asset", Fuzz::TextAsset},
         {"input_asset", Fuzz::InputAsset},
+        {"audio_file", Fuzz::AudioFile},
     };
     const std::filesystem::path root = std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / "fuzz_cases";
     for (const Target& t : targets) {

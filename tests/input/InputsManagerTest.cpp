@@ -301,6 +301,42 @@ TEST(InputsManagerTest, TouchesMoveTheCursorAndClick) {
     }
 }
 
+// On a desktop the mouse hovers: while no touch is down, a pointer that moved carries the
+// cursor along at the per-frame step, and clicks nothing.
+TEST(InputsManagerTest, AMovingMouseCarriesTheCursorWhileNoTouchIsDown) {
+    using Step = std::function<void(Rig&)>;
+    const auto point = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectPointer(p); }); };
+    const auto down = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchDown(p); }); };
+    const auto move = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchMove(p); }); };
+    const auto up = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchUp(p); }); };
+    struct Row {
+        const char* name;
+        std::vector<std::vector<Step>> frames;
+        std::vector<std::string> calls;
+    };
+    const Vec2 a{300, 400}, b{350, 420};
+    const Row rows[] = {
+        {"a move hovers once", {{point(a)}, {}, {}}, {"TeleportCursor 300 400"}},
+        {"each move hovers", {{point(a)}, {point(b)}}, {"TeleportCursor 300 400", "TeleportCursor 350 420"}},
+        {"a mouse that stands still leaves the cursor", {{}, {}}, {}},
+        {"a held button owns the cursor, and its release point is no move",
+         {{down(a)}, {move(b)}, {up(b)}, {}},
+         {"TeleportCursor 300 400", "PlayerClick", "PlayerClickEnded"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Engine::Input::Reset();
+        Rig rig;
+        rig.Reach(Screen::mainMenu, Screen::mainMenu);
+        for (const auto& steps : row.frames) {
+            for (const Step& s : steps) s(rig);
+            rig.loop.Frame();
+            rig.Inputs().UpdateMe();  // as the menus' step runs it
+        }
+        EXPECT_EQ(rig.menus.log.Entries(), row.calls);
+    }
+}
+
 TEST(InputsManagerTest, TouchClickValueAboveHalfIsAPress) {
     struct Row {
         float value;

@@ -1,7 +1,8 @@
 // Frames of the attract match as the desktop window shows it, on SDL's offscreen driver:
 // the play field stands out from the battleground, a card turned face up changes its
-// pixels, and at another aspect the letterbox keeps the whole field in the picture. The
-// frames are written under the build folder.
+// pixels, and at another aspect the letterbox keeps the whole field in the picture; its
+// sound effects and the menus' music reach the sound device. The frames are written under
+// the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -216,6 +218,29 @@ TEST_F(AttractFrameTest, TheMatchIsHeard) {
     float peak = 0;
     for (float x : buf) peak = std::max(peak, std::fabs(x));
     EXPECT_GT(peak, 0.001f);
+    audio->Hold(false);
+
+    // The menus' track, as the attract mode's first slide-in starts it, streams from its file
+    // to the device while the match plays on.
+    AudioManager& am = *AudioManager::Instance();
+    am.PrepareMusic(10);
+    am.StartMusic();
+    Frames(30 * 3);  // past the music's fade-in
+    const Engine::AudioClip* song = am.musicASource->MainClip();
+    ASSERT_TRUE(am.musicASource->IsPlaying());
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song, am.nordicLandscapeMusicClip);
+    EXPECT_TRUE(song->streamed);
+    EXPECT_NE(song->path.find("nordicLandscape.ogg"), std::string::npos)
+        << "a real track, not a tone: " << song->path;
+    EXPECT_EQ(audio->StreamingCount(), 1u);
+    audio->Hold(true);
+    audio->Mix(buf.data(), 4096);
+    float left = 0, right = 0;
+    for (int i = 0; i < 4096; ++i)
+        left = std::max(left, std::fabs(buf[i * 2])), right = std::max(right, std::fabs(buf[i * 2 + 1]));
+    EXPECT_GT(left, 0.01f) << "music in the left channel";
+    EXPECT_GT(right, 0.01f) << "music in the right channel";
 }
 
 }  // namespace

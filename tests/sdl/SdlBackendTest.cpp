@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -551,6 +553,88 @@ TEST_F(SdlAudioTest, PauseLoopAndEndOfClip) {
     audio->Update();
     Peaks(rate);
     EXPECT_GT(Peaks(rate / 10).first, 0.05f);
+}
+
+// Sound from files: half a second of the two-second test tone (440 Hz left, 660 Hz right,
+// at half level, recorded at 44.1 kHz), mixed at the device's own rate.
+class SdlAudioFileTest : public SdlAudioTest {
+protected:
+    void SetUp() override {
+        SdlAudioTest::SetUp();
+        file = {"tone",
+                2.0f,
+                std::string(VARNHOLT_SOURCE_DIR) + "/tests/engine/data/tone-440-660.ogg",
+                {Tone::Wave::Square, 220, 220, 1.0f}};
+        source->clip = &file;
+    }
+    // The next n frames, in two channels.
+    std::pair<std::vector<float>, std::vector<float>> Channels(int frames) {
+        std::vector<float> buf(static_cast<std::size_t>(frames) * 2), l, r;
+        audio->Mix(buf.data(), frames);
+        for (int i = 0; i < frames; ++i) l.push_back(buf[i * 2]), r.push_back(buf[i * 2 + 1]);
+        return {l, r};
+    }
+    double Frequency(const std::vector<float>& x) const {
+        int rises = 0;
+        for (std::size_t i = 1; i < x.size(); ++i) rises += x[i - 1] < 0 && x[i] >= 0;
+        return rises * static_cast<double>(audio->SampleRate()) / static_cast<double>(x.size());
+    }
+    static float Peak(const std::vector<float>& x) {
+        float p = 0;
+        for (float v : x) p = std::max(p, std::fabs(v));
+        return p;
+    }
+    AudioClip file;
+};
+
+TEST_F(SdlAudioFileTest, StreamedMusicKeepsItsChannelsAndPitch) {
+    file.streamed = true;
+    source->Play();
+    audio->Update();
+    EXPECT_EQ(audio->StreamingCount(), 1u);
+    Channels(audio->SampleRate() / 100);  // past the first block
+    const auto [l, r] = Channels(audio->SampleRate() / 4);
+    EXPECT_NEAR(Frequency(l), 440, 10) << "resampled to " << audio->SampleRate() << " Hz";
+    EXPECT_NEAR(Frequency(r), 660, 10);
+    EXPECT_NEAR(Peak(l), 0.5f, 0.05f);
+    // Played past its end without a loop, the stream ends and leaves the device.
+    for (int i = 0; i < 12; ++i) {
+        Audio::Advance(0.2f);
+        audio->Update();
+        Channels(audio->SampleRate() / 5);
+    }
+    EXPECT_EQ(audio->StreamingCount(), 0u);
+    EXPECT_EQ(Peak(Channels(256).first), 0);
+}
+
+TEST_F(SdlAudioFileTest, KeptEffectPlaysMixedDownAndAnUnreadableFileFallsBackToItsTone) {
+    source->Play();
+    audio->Update();
+    EXPECT_EQ(audio->StreamingCount(), 0u);
+    const auto [l, r] = Channels(audio->SampleRate() / 4);
+    EXPECT_EQ(l, r) << "an effect is placed by its pan, not by the file's channels";
+    EXPECT_GT(Peak(l), 0.3f);
+    source->Stop();
+    audio->Update();
+    Channels(2048);
+
+    file.path = std::string(VARNHOLT_TEST_TMP) + "/no-such-sound.ogg";
+    for (bool streamed : {false, true}) {
+        file.streamed = streamed;
+        testing::internal::CaptureStderr();
+        source->Play();
+        audio->Update();
+        const auto tone = Channels(audio->SampleRate() / 4);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NEAR(Frequency(tone.first), 220, 10) << "the placeholder square tone, streamed " << streamed;
+        if (!streamed)
+            EXPECT_NE(err.find("no-such-sound.ogg"), std::string::npos) << err;
+        else
+            EXPECT_EQ(err, "") << "a file is reported once";
+        source->Stop();
+        audio->Update();
+        Channels(2048);
+    }
 }
 
 }  // namespace

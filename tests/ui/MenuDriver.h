@@ -113,6 +113,14 @@ public:
         Step();
         return true;
     }
+    // A finger down on a world point for one frame, then up.
+    void TapAt(Engine::Vec2 world) {
+        const Engine::Vec2 p = Engine::FindView(game_.GetScene().Root()).WorldToScreen(world);
+        backend_.InjectTouchDown(p);
+        Step();
+        backend_.InjectTouchUp(p);
+        Step();
+    }
     // A finger from one world point to another over the given frames.
     void Drag(Engine::Vec2 fromWorld, Engine::Vec2 toWorld, int frames) {
         const Engine::CameraView view = Engine::FindView(game_.GetScene().Root());

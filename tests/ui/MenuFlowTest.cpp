@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "core/GameState.h"
 #include "core/Localization.h"
 #include "core/SaveMan.h"
@@ -29,7 +30,13 @@ struct AttractRig {
     GUIManager& gui = driver.Gui();
     AttractRig() {
         driver.Step();
+        // As the company intro does when the fighters reach their places: two AI sides.
+        gui.PrepareDemoMode();
         gui.StartDemoModeFirstStart();
+        driver.Step();
+        // Until the attract match's field has slid in: its end starts the menus' music and
+        // looks at the cursor again, which would otherwise land inside the cases below.
+        driver.RunUntil([this] { return !gui.firstSlideIn; }, 300);
         driver.Step();
     }
     // Runs an action and returns the frames until the screen was reached (-1: not in 60).
@@ -281,6 +288,144 @@ TEST(MenuFlowTest, SignInCornerAnimatesUntilTheResult) {
         EXPECT_TRUE(gui.GPGSLoginButtons->ActiveSelf());
         EXPECT_FALSE(gui.GPGSLogoutButtons->ActiveSelf());
     }
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+struct InputStep {
+    const char* name;
+    const char* tap;  // an object of the shown screen, or null for the key
+    Engine::Key key;
+    MenuScreen reached;
+};
+
+// The same tour by real input: taps on the shown screen's buttons and the back key, each
+// screen reached when its 0.2 s fade-out and fade-in are over (13 frames from the frame the
+// press lands in).
+TEST(MenuFlowTest, TourByTapsAndTheBackKey) {
+    const InputStep steps[] = {
+        {"tap the overlay", nullptr, Engine::Key::None, MenuScreen::mainMenu},
+        {"one player", "Singleplayer Button", {}, MenuScreen::modeMenu},
+        {"classic", "Classic Button", {}, MenuScreen::singlePlayMenu1},
+        {"next", "SP1 Next Button", {}, MenuScreen::singlePlayMenu2},
+        {"back key on page 2", nullptr, Engine::Key::Escape, MenuScreen::singlePlayMenu1},
+        {"back button on page 1", "SP1 Back Button", {}, MenuScreen::modeMenu},
+        {"back key on mode", nullptr, Engine::Key::Escape, MenuScreen::mainMenu},
+        {"two players", "Multiplayer Button", {}, MenuScreen::modeMenu},
+        {"battle", "Battle Button", {}, MenuScreen::multiPlayMenu},
+        {"back key on two-player page", nullptr, Engine::Key::Escape, MenuScreen::modeMenu},
+        {"home on mode", "BackToMain Button", {}, MenuScreen::mainMenu},
+        {"quests", "Quests Button", {}, MenuScreen::questsMenu},
+        {"back key on quests", nullptr, Engine::Key::Escape, MenuScreen::mainMenu},
+        {"settings", "Options Button", {}, MenuScreen::settingsMenu},
+        {"home on settings", "BackToMain Button", {}, MenuScreen::mainMenu},
+        {"back key on the main menu", nullptr, Engine::Key::Escape, MenuScreen::exitMenu},
+        {"back key on exit", nullptr, Engine::Key::Escape, MenuScreen::mainMenu},
+        {"exit", "Quit Button", {}, MenuScreen::exitMenu},
+        {"no", "No Button", {}, MenuScreen::mainMenu},
+    };
+    AttractRig rig;
+    Testing::MenuDriver& d = rig.driver;
+    for (const InputStep& s : steps) {
+        SCOPED_TRACE(s.name);
+        const long start = d.Frames();
+        if (s.tap)
+            ASSERT_TRUE(d.Tap(s.tap));
+        else if (s.key != Engine::Key::None)
+            d.Press(s.key);
+        else
+            d.TapAt({0, 0});
+        ASSERT_TRUE(d.RunUntil(
+            [&] {
+                return GameState.currentScreen == s.reached && !d.Fader().FadeOutActive() &&
+                       !d.Fader().FadeInActive();
+            },
+            60));
+        EXPECT_EQ(d.Frames() - start, 13);
+    }
+    EXPECT_FALSE(Engine::Application::quitRequested);
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// What stops the idle return: a tap released on the main menu, or the focus coming back
+// (both clear the hover state); the overlay does not come back until the main menu is
+// entered again.
+TEST(MenuFlowTest, ReleasedTapOrRegainedFocusStopsTheIdleReturn) {
+    struct Case {
+        const char* name;
+        std::function<void(Testing::MenuDriver&)> input;
+    };
+    const Case cases[] = {
+        {"tap on empty space",
+         [](Testing::MenuDriver& d) {
+             d.TapAt({7, -3});
+         }},
+        {"focus lost and back",
+         [](Testing::MenuDriver& d) {
+             d.Focus(false);
+             d.Focus(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::ResetStaticRecords();
+        AttractRig rig;
+        rig.Go([](GUIManager& g) { g.ShowMainMenu(); }, MenuScreen::mainMenu);
+        rig.driver.Step(150);
+        c.input(rig.driver);
+        rig.driver.Step(400);
+        EXPECT_EQ(GameState.currentScreen, MenuScreen::mainMenu);
+        rig.Go([](GUIManager& g) { g.ShowSettingsMenu(); }, MenuScreen::settingsMenu);
+        rig.Go([](GUIManager& g) { g.BackToMainMenu(); }, MenuScreen::mainMenu);
+        EXPECT_TRUE(rig.driver.RunUntilScreen(MenuScreen::demoMenu, 320));
+    }
+}
+
+// A confirmed exit by taps ends the run through the quit request after the black fade.
+TEST(MenuFlowTest, ExitConfirmedByTapsQuits) {
+    AttractRig rig;
+    rig.driver.TapAt({0, 0});
+    ASSERT_TRUE(rig.driver.RunUntilScreen(MenuScreen::mainMenu, 30));
+    rig.driver.Step(2);
+    ASSERT_TRUE(rig.driver.Tap("Quit Button"));
+    ASSERT_TRUE(rig.driver.RunUntilScreen(MenuScreen::exitMenu, 30));
+    rig.driver.Step(2);
+    ASSERT_TRUE(rig.driver.Tap("Yes Button"));
+    EXPECT_TRUE(rig.driver.RunUntil([] { return Engine::Application::quitRequested; }, 40));
+    EXPECT_TRUE(rig.driver.Fader().FadeImgOverAll->GetNode().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// The exit screen plays the credits music; opening it again while that plays does not
+// start the music over.
+TEST(MenuFlowTest, ExitScreenKeepsItsMusicWhenOpenedAgain) {
+    AttractRig rig;
+    rig.Go([](GUIManager& g) { g.ShowMainMenu(); }, MenuScreen::mainMenu);
+    rig.Go([](GUIManager& g) { g.ShowExitAppMenuButton(); }, MenuScreen::exitMenu);
+    AudioManager& audio = *AudioManager::Instance();
+    EXPECT_EQ(audio.GetActualMusicId(), 9);
+    rig.driver.Step(60);
+    ASSERT_TRUE(audio.musicASource->IsPlaying());
+    const Engine::AudioClip* song = audio.musicASource->MainClip();
+    rig.Go([](GUIManager& g) { g.BackToMainMenu(); }, MenuScreen::mainMenu);
+    const float before = audio.musicASource->Time();
+    rig.Go([](GUIManager& g) { g.ShowExitAppMenuButton(); }, MenuScreen::exitMenu);
+    EXPECT_EQ(audio.musicASource->MainClip(), song);
+    EXPECT_GT(audio.musicASource->Time(), before);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "core/StringCipher.h"
 #include "engine/Input.h"
 #include "engine/InputActions.h"
+#include "engine/AudioFile.h"
 #include "engine/Preferences.h"
+#include "engine/StreamBuffer.h"
 
 namespace Varnholt::Fuzz {
 
@@ -156,6 +158,33 @@ inline void InputAsset(const std::uint8_t* data, std::size_t size) {
     asset->Disable();
     asset->Update();
     Input::Reset();
+}
+
+// A sound file from arbitrary bytes: opened, decoded whole within a cap, sought, and
+// streamed round a loop, as the game plays effects and music.
+inline void AudioFile(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    auto s = Engine::AudioStream::OpenMemory(data, size, error);
+    if (!s) {
+        if (error.empty()) std::abort();
+        return;
+    }
+    const Engine::AudioInfo info = s->Info();
+    if (info.sampleRate <= 0 || info.channels <= 0 || info.frames <= 0) std::abort();
+    constexpr double kCapSeconds = 2;
+    if (auto kept = Engine::DecodeSound(*s, kCapSeconds, error))
+        if (kept->samples.size() > static_cast<std::size_t>(kCapSeconds * info.sampleRate)) std::abort();
+    s->Seek(info.frames / 2);
+    s->Seek(0);
+    Engine::StreamBuffer ring(Engine::StreamBuffer::kBlockFrames * 2);
+    ring.Start(Engine::AudioStream::OpenMemory(data, size, error), info.frames - 1, true);
+    std::uint64_t k = 0;
+    for (int round = 0; round < 8; ++round) {
+        ring.Fill();
+        float l, r;
+        while (ring.Frame(k, l, r)) ring.Release(++k);
+        if (ring.Ended(k)) break;
+    }
 }
 
 }  // namespace Varnholt::Fuzz
