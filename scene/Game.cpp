@@ -44,6 +44,11 @@
 
 namespace Varnholt {
 
+GameServices GameServices::OnThisComputer(std::filesystem::path folder) {
+    return {std::move(folder), LocalGamesClient::AccountLoginName(),
+            LocalAnalyticsLog::EnabledByEnvironment()};
+}
+
 Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services) : prefs_(prefs) {
     const bool menus = form == GameForm::menus;
     if (!menus) {

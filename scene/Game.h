@@ -67,8 +67,12 @@ enum class GameForm { matchOnly, menus };
 // run, the analytics events go nowhere). Tests give a temporary folder.
 struct GameServices {
     std::filesystem::path dataFolder;
-    std::string accountName;  // shown once signed in; the app passes the system login name
-    bool analytics = true;    // the app reads LocalAnalyticsLog::EnabledByEnvironment()
+    std::string accountName;  // shown once signed in
+    bool analytics = true;
+
+    // What the app runs with: that folder, the system account's login name, and the log
+    // unless VARNHOLT_ANALYTICS=off.
+    static GameServices OnThisComputer(std::filesystem::path folder);
 };
 
 class Game {
