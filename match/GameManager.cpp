@@ -103,6 +103,10 @@ void GameManager::QuitGame() {
     if (PlayersManager* players = levelManager_->playersManager) players->QuitPlayers();
 }
 
+void GameManager::PlayerBannersDisabler(int side) {
+    if (PlayersManager* players = levelManager_->playersManager) players->PlayerBannersDisabler(side);
+}
+
 // ---- Settings ----
 
 void GameManager::SetGameSpeed(int speed, bool playSound) {

@@ -43,6 +43,8 @@ public:
     void FinishGame();
     void RestartGame();
     void QuitGame();
+    // The relax match's empty side loses its banner (to the fighters).
+    void PlayerBannersDisabler(int side);
 
     // Settings reached from the settings screens.
     void SetGameSpeed(int speed, bool playSound);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/GameState.h"
 #include "engine/Camera.h"
@@ -352,6 +353,22 @@ void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
         gui.dlcIconsImages[i] = &AddRect(icon, 110, 110, kBoxColor);
     }
 }
+
+// The finish screen's column heads in battle: the fighters' own pictures, untinted.
+void WireFinishIcons(GUIManager& gui) {
+    const std::pair<Engine::Node*, const Engine::Sprite*> icons[] = {
+        {gui.statsPlayerLeftKnight, gui.characterKnightSprite},
+        {gui.statsPlayerRightKnight, gui.characterKnightSprite},
+        {gui.statsPlayerLeftSkeleton, gui.characterSkeletonSprite},
+        {gui.statsPlayerRightSkeleton, gui.characterSkeletonSprite},
+    };
+    for (const auto& [node, sprite] : icons) {
+        auto* img = node ? node->GetComponent<Engine::Image>() : nullptr;
+        if (!img || !sprite) continue;
+        img->sprite = sprite;
+        img->color = kTextColor;
+    }
+}
 }  // namespace
 
 std::span<const MenuRow> MenuLayout::Rows() {
@@ -394,6 +411,7 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
     BuildRulesWidgets(*canvas.Find(ScreenName(MenuScreen::singlePlayMenu1)),
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
                       *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui);
+    WireFinishIcons(gui);
 
     BuildIntros(canvas, gui);
 

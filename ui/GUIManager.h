@@ -4,7 +4,7 @@
 // rules pages, the settings sliders, the HUD setters, the finish statistics, the screen
 // texts and the cursor's hover and click routing. The match reaches it through IGUIManager
 // and IPlayersEvents, the input manager through IMenuInput, the screen fader through
-// IScreenHandlers.
+// IScreenHandlers, the adverts (going on after an interstitial) through IAdContinuations.
 //
 // It has no Update: the façade's per-frame callback calls UpdateMe. Its node comes before
 // the level's, so its scene start (texts, widgets) has run when the level reports itself
@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "core/GameConstants.h"
+#include "core/IAdContinuations.h"
 #include "core/IGUIManager.h"
 #include "core/IMenuInput.h"
 #include "core/IPlayersEvents.h"
@@ -55,7 +56,8 @@ class GUIManager : public Engine::Cloneable<GUIManager>,
                    public IGUIManager,
                    public IPlayersEvents,
                    public IMenuInput,
-                   public IScreenHandlers {
+                   public IScreenHandlers,
+                   public IAdContinuations {
 public:
     using ButtonId = GameConstants::ButtonId;
     using SliderId = GameConstants::SliderId;
@@ -140,7 +142,7 @@ public:
     void ShowExitAppMenuButton() override;
     void ExitAppConfirmButton();
     void ExitAppFaderFinished() override;
-    void ExitAppAfterAd();
+    void ExitAppAfterAd() override;
     void Exitus();
     void GPGSSign();
     void GPGSAchievementsMenu();
@@ -248,6 +250,11 @@ public:
     void QuitToMainButton() override;
     void QuitToMainPrepare() override;
     void QuitToMainFinishedFader() override;
+    // The fader's release of a fade-in held while an interstitial showed.
+    void AllowFadeInNextMenu() override;
+
+    // Whether the play field took picks when the pause began; the resume restores it.
+    bool playFieldActiveBeforePause = false;
 
     // ==== Finish screen and statistics (GUIManagerFinish.cpp) ====
     void ShowFinishGameMenu() override;
@@ -583,6 +590,13 @@ public:
 
 private:
     friend class GUIManagerTestAccess;
+
+    // Match set-up shared by a new match and a rematch: the opening side (its turn flags,
+    // arrow and demoStarter), the relax-classic opening on the human's side, and the rules
+    // with their controls and battleground (a rematch of two players sets no controls).
+    void SetOpeningSide(bool leftOpens);
+    void OpenOnHumanSide();
+    void ApplyMatchRules(bool newMatch);
 
     // Cursor helpers: the hover picture by kind, a handle becoming the selected slider, the
     // drag of the selected slider, the tip's world position, whether a card may be picked,
