@@ -139,9 +139,7 @@ void Game::BuildServices(Engine::Node& node, const GameServices& setup) {
     gpgsManager_->userAvatarBlank =
         &sceneryArt_.Get("User Avatar Blank", {0.55f, 0.55f, 0.6f, 1}, "?", {128, 128});
     gpgsManager_->Connect(*gamesClient_, *gameManager_, *achievementsManager_);
-    adContinuations_.gui = guiManager_;
-    adContinuations_.fader = screenFader_;
-    adMobManager_->Connect(*adClient_, adContinuations_);
+    adMobManager_->Connect(*adClient_, *guiManager_);
     if (onDisk && setup.analytics) analyticsLog_ = std::make_unique<LocalAnalyticsLog>(setup.dataFolder);
     analyticsManager_->Connect(analyticsLog_.get());
 

@@ -28,7 +28,6 @@
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "scene/MenuAdContinuations.h"
 #include "scene/PlaceholderCardArt.h"
 #include "scene/RecordingGUIManager.h"
 #include "scene/SoundProvider.h"
@@ -141,7 +140,6 @@ private:
     SpriteProvider sceneryArt_;
     TemplateStore templates_;  // critters and fighters
     std::unique_ptr<LocalAnalyticsLog> analyticsLog_;
-    MenuAdContinuations adContinuations_;
 
     Engine::Scene scene_;
     AudioManager* audioManager_ = nullptr;
