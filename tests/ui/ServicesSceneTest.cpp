@@ -1,6 +1,7 @@
 // The services inside the menus form: signing in through the main menu's corner onto the
-// local profile, a booked win reaching the quests menu and the profile, and the analytics
-// log written only where and when it should be.
+// local profile, a booked win reaching the quests menu and the profile, the analytics log
+// written only where and when it should be, and the interstitial between a match and the
+// next screen holding the way on until it ends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,10 +15,13 @@
 #include "core/SaveMan.h"
 #include "engine/Backend.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/Widgets.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "match/GameManager.h"
+#include "services/AdMobManager.h"
 #include "services/GPGSManager.h"
+#include "services/LocalAdClient.h"
 #include "services/LocalGamesClient.h"
 #include "tests/ui/MenuDriver.h"
 #include "ui/GUIManager.h"
@@ -161,6 +165,94 @@ TEST(ServicesSceneTest, WithoutAFolderSigningInWorksAndNothingIsWritten) {
     for (int i = 0; i < 60 && !game.Online()->Authenticated(); ++i) loop.Frame();
     EXPECT_TRUE(game.Online()->Authenticated());
     EXPECT_FALSE(std::filesystem::exists(LocalGamesClient::kProfileFileName));
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// Leaving a match through the pause screen with an interstitial loaded: when one is due the
+// way to the main menu stays dark while it is up and goes on once it ends, however it ends;
+// when none is due nothing is shown.
+TEST(ServicesSceneTest, LeavingAMatchWaitsInTheDarkForADueAdvertHoweverItEnds) {
+    using Outcome = LocalAdClient::ShowOutcome;
+    struct Case {
+        const char* what;
+        bool due;
+        Outcome outcome;
+        int shows;
+        int heldFrames;  // frames after the show begins with the main menu still dark
+    };
+    const Case cases[] = {
+        {"shown for two seconds, then closed", true, Outcome::Close, 1, 55},
+        {"failed to show", true, Outcome::FailToShow, 1, 0},
+        {"failed to show, then closed", true, Outcome::FailThenClose, 1, 0},
+        {"not due yet", false, Outcome::Close, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game::ResetStaticRecords();
+        MainMenuRig rig;
+        LocalAdClient& ads = *rig.driver.GetGame().AdClient();
+        ads.script.loadSeconds = 0.2;
+        ads.script.showSeconds = 2;
+        ads.script.showOutcomes = {c.outcome};
+
+        rig.gui.StartButton(false);
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::inGameMenu); }, 120));
+        ASSERT_TRUE(
+            rig.driver.RunUntil([&] { return rig.driver.GetGame().AdMob()->IsInterstitialAdLoaded(); }, 30));
+        // The last advert was more than three minutes ago, or only just now.
+        GameState.lastInterstitialTime = c.due ? -1000 : static_cast<int>(Engine::Time::realtimeSinceStartup);
+        rig.gui.PauseButton();
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::pauseMenu); }, 60));
+        rig.gui.QuitToMainButton();
+
+        Engine::CanvasGroup& main = *rig.driver.Fader().menuMainCanvasGrp;
+        if (c.shows > 0) {
+            ASSERT_TRUE(rig.driver.RunUntil([&] { return ads.log.Count("ShowInterstitial") > 0; }, 60));
+            for (int f = 0; f < c.heldFrames; ++f) {
+                rig.driver.Step();
+                ASSERT_EQ(main.alpha, 0) << "frame " << f;
+                ASSERT_FALSE(GameState.demoRunning) << "frame " << f;
+            }
+        }
+        EXPECT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::mainMenu); }, 120));
+        EXPECT_EQ(main.alpha, 1);
+        EXPECT_TRUE(GameState.demoRunning);  // the attract match is back behind the menu
+        EXPECT_EQ(ads.log.Count("ShowInterstitial"), c.shows);
+    }
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// A rematch with an advert due starts the new match only once the advert has closed.
+TEST(ServicesSceneTest, ARematchWithADueAdvertStartsOnlyOnceItCloses) {
+    MainMenuRig rig;
+    LocalAdClient& ads = *rig.driver.GetGame().AdClient();
+    ads.script.loadSeconds = 0.2;
+    ads.script.showSeconds = 2;
+    rig.gui.StartButton(false);
+    ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::inGameMenu); }, 120));
+    ASSERT_TRUE(
+        rig.driver.RunUntil([&] { return rig.driver.GetGame().AdMob()->IsInterstitialAdLoaded(); }, 30));
+    GameState.lastInterstitialTime = -1000;
+    rig.gui.PauseButton();
+    ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::pauseMenu); }, 60));
+    rig.gui.RestartButton();
+    ASSERT_TRUE(rig.driver.RunUntil([&] { return ads.log.Count("ShowInterstitial") > 0; }, 60));
+    for (int f = 0; f < 55; ++f) {
+        rig.driver.Step();
+        ASSERT_FALSE(GameState.matchRunning) << "frame " << f;
+    }
+    EXPECT_TRUE(rig.driver.RunUntil([&] { return GameState.matchRunning; }, 120));
+    EXPECT_EQ(ads.log.Count("ShowInterstitial"), 1);
 }
 
 }  // namespace
