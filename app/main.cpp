@@ -1,9 +1,7 @@
 // Picks the backend, builds the scene and runs the loop.
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "scene/CommandLine.h"
 #include "scene/Game.h"
 #include "scene/InputBuilder.h"
-#include "scene/MatchRunner.h"
 
 int main(int argc, char** argv) {
     using namespace Varnholt;
@@ -67,22 +64,16 @@ int main(int argc, char** argv) {
         return 3;
 #endif
     }
-    Game game(prefs);
-    // Until the menus exist the game opens straight into the attract match: two AI sides
-    // in battle mode, dealt again after every decision, until the window closes.
-    RunnerOptions attract;
-    attract.matches = std::numeric_limits<long>::max();
-    attract.rules.mode = 1;
-    attract.seed = cl.seed ? *cl.seed : std::random_device{}();
-    MatchRunner runner(game, *backend);
-    runner.Begin(attract);
-    for (long frames = 0; !Engine::Application::quitRequested; ++frames) {
-        if (cl.frames >= 0 && frames >= cl.frames) {
-            Engine::Application::Quit();  // as the close button does
-            break;
-        }
-        runner.Step();
-    }
+    // The menus form: the intros, then the attract match behind its overlay and the menus.
+    // The online profile and the analytics log go beside prefs.json.
+    Game game(prefs, GameForm::menus, GameServices::OnThisComputer(folder.empty() ? "." : folder));
+    Engine::Loop loop(*backend, game.GetScene());
+    // --frames N runs exactly N frames and ends through the close button's quit request.
+    if (cl.frames == 0) Engine::Application::Quit();
+    loop.Run(cl.frames);
+    // Every way out saves: the close button, a terminate signal, --frames and the menus'
+    // own quits all end the loop here (the confirmed exit has saved already; this writes
+    // the same records again).
     game.SaveOnExit();
     return 0;
 }

@@ -127,7 +127,13 @@ void GUIManager::LoadAll() {
 }
 
 void GUIManager::Start() {
-    ComputeCursorBounds();
+    const Engine::CameraView view = mainCam ? mainCam->View() : Engine::CameraView{};
+    const auto w = static_cast<float>(Engine::kReferenceWidth);
+    const auto h = static_cast<float>(Engine::kReferenceHeight);
+    cursorMinX = view.ScreenToWorld({0, 0}).x + cursorMarginLeft;
+    cursorMaxX = view.ScreenToWorld({w, 0}).x - cursorMarginRight;
+    cursorMinY = view.ScreenToWorld({0, 0}).y + cursorMarginBottom;
+    cursorMaxY = view.ScreenToWorld({0, h}).y - cursorMarginTop;
 
     if (statsPlayerLeftColumnName) statsPlayerLeftColumnName->text = std::string(GameConstants::labelP1);
     if (statsPlayerRightColumnName) statsPlayerRightColumnName->text = std::string(GameConstants::labelP2);

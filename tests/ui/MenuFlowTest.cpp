@@ -24,20 +24,15 @@ namespace {
 
 using MenuScreen = GameConstants::MenuScreen;
 
-// The menus form with the attract overlay up, as the end of the intro leaves it.
+// The menus form after its start-up: the intros over, the attract overlay up and the attract
+// match behind it under way (its play field slid in, so nothing of its start is pending).
 struct AttractRig {
     Testing::MenuDriver driver;
     GUIManager& gui = driver.Gui();
     AttractRig() {
-        driver.Step();
-        // As the company intro does when the fighters reach their places: two AI sides.
-        gui.PrepareDemoMode();
-        gui.StartDemoModeFirstStart();
-        driver.Step();
-        // Until the attract match's field has slid in: its end starts the menus' music and
-        // looks at the cursor again, which would otherwise land inside the cases below.
-        driver.RunUntil([this] { return !gui.firstSlideIn; }, 300);
-        driver.Step();
+        EXPECT_TRUE(driver.RunUntilScreen(MenuScreen::demoMenu, 900));
+        EXPECT_TRUE(driver.RunUntil([this] { return gui.playMenuSlideInCount > 0; }, 300));
+        driver.Step(90);
     }
     // Runs an action and returns the frames until the screen was reached (-1: not in 60).
     int Go(const std::function<void(GUIManager&)>& action, MenuScreen screen) {

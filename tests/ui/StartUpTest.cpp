@@ -209,3 +209,29 @@ TEST(StartUpTest, IntroClipsDriveTheStartUp) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// From launch to the attract overlay for either saved mode, within the 600 frames the app's
+// --frames check runs: the company intro, the fighters in place (at once in classic), the
+// logo intro, the overlay; then the attract match is played behind it.
+TEST(StartUpTest, LaunchReachesTheAttractOverlayWithTheMatchBehindIt) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Game::ResetStaticRecords();
+        Testing::MenuDriver driver;
+        StoreSettings(driver.Prefs(), [mode] { SaveMan.gameModeLast = mode; });
+        ASSERT_TRUE(driver.RunUntilScreen(GameConstants::MenuScreen::demoMenu, 600));
+        EXPECT_EQ(GameState.gameMode, mode);
+        EXPECT_TRUE(driver.Gui().introFinished);
+        EXPECT_FALSE(driver.Gui().introCompanyAnimator->GetNode().ActiveSelf());
+        EXPECT_FALSE(driver.Gui().introLogosAnimator->GetNode().ActiveSelf());
+        EXPECT_TRUE(driver.RunUntil([] { return GameState.movesCount > 0; }, 900));
+        EXPECT_TRUE(GameState.demoRunning);
+        EXPECT_EQ(GameState.currentScreen, GameConstants::MenuScreen::demoMenu);
+    }
+}
+
+}  // namespace
+}  // namespace Varnholt
