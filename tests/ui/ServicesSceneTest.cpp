@@ -47,6 +47,20 @@ struct MainMenuRig {
                !driver.Fader().FadeInActive();
     }
     std::string Corner() { return gui.GPGSUserName->GetComponent<Engine::Text>()->text; }
+    // A match started from the menus and paused, with an interstitial loaded since its start
+    // that shows for two seconds; due when the last one was more than three minutes ago.
+    LocalAdClient& PausedMatchWithAnAdvertLoaded(bool due) {
+        LocalAdClient& ads = *driver.GetGame().AdClient();
+        ads.script.loadSeconds = 0.2;
+        ads.script.showSeconds = 2;
+        gui.StartButton(false);
+        EXPECT_TRUE(driver.RunUntil([&] { return Settled(MenuScreen::inGameMenu); }, 120));
+        EXPECT_TRUE(driver.RunUntil([&] { return driver.GetGame().AdMob()->IsInterstitialAdLoaded(); }, 30));
+        GameState.lastInterstitialTime = due ? -1000 : static_cast<int>(Engine::Time::realtimeSinceStartup);
+        gui.PauseButton();
+        EXPECT_TRUE(driver.RunUntil([&] { return Settled(MenuScreen::pauseMenu); }, 60));
+        return ads;
+    }
     std::string Profile() {
         std::ifstream in(driver.Folder() / "games-profile.json");
         std::stringstream text;
@@ -167,12 +181,6 @@ TEST(ServicesSceneTest, WithoutAFolderSigningInWorksAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(LocalGamesClient::kProfileFileName));
 }
 
-}  // namespace
-}  // namespace Varnholt
-
-namespace Varnholt {
-namespace {
-
 // Leaving a match through the pause screen with an interstitial loaded: when one is due the
 // way to the main menu stays dark while it is up and goes on once it ends, however it ends;
 // when none is due nothing is shown.
@@ -195,19 +203,9 @@ TEST(ServicesSceneTest, LeavingAMatchWaitsInTheDarkForADueAdvertHoweverItEnds) {
         SCOPED_TRACE(c.what);
         Game::ResetStaticRecords();
         MainMenuRig rig;
-        LocalAdClient& ads = *rig.driver.GetGame().AdClient();
-        ads.script.loadSeconds = 0.2;
-        ads.script.showSeconds = 2;
-        ads.script.showOutcomes = {c.outcome};
-
-        rig.gui.StartButton(false);
-        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::inGameMenu); }, 120));
-        ASSERT_TRUE(
-            rig.driver.RunUntil([&] { return rig.driver.GetGame().AdMob()->IsInterstitialAdLoaded(); }, 30));
-        // The last advert was more than three minutes ago, or only just now.
-        GameState.lastInterstitialTime = c.due ? -1000 : static_cast<int>(Engine::Time::realtimeSinceStartup);
-        rig.gui.PauseButton();
-        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::pauseMenu); }, 60));
+        rig.driver.GetGame().AdClient()->script.showOutcomes = {c.outcome};
+        LocalAdClient& ads = rig.PausedMatchWithAnAdvertLoaded(c.due);
+        ASSERT_FALSE(testing::Test::HasFailure());
         rig.gui.QuitToMainButton();
 
         Engine::CanvasGroup& main = *rig.driver.Fader().menuMainCanvasGrp;
@@ -226,25 +224,11 @@ TEST(ServicesSceneTest, LeavingAMatchWaitsInTheDarkForADueAdvertHoweverItEnds) {
     }
 }
 
-}  // namespace
-}  // namespace Varnholt
-
-namespace Varnholt {
-namespace {
-
 // A rematch with an advert due starts the new match only once the advert has closed.
 TEST(ServicesSceneTest, ARematchWithADueAdvertStartsOnlyOnceItCloses) {
     MainMenuRig rig;
-    LocalAdClient& ads = *rig.driver.GetGame().AdClient();
-    ads.script.loadSeconds = 0.2;
-    ads.script.showSeconds = 2;
-    rig.gui.StartButton(false);
-    ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::inGameMenu); }, 120));
-    ASSERT_TRUE(
-        rig.driver.RunUntil([&] { return rig.driver.GetGame().AdMob()->IsInterstitialAdLoaded(); }, 30));
-    GameState.lastInterstitialTime = -1000;
-    rig.gui.PauseButton();
-    ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::pauseMenu); }, 60));
+    LocalAdClient& ads = rig.PausedMatchWithAnAdvertLoaded(true);
+    ASSERT_FALSE(testing::Test::HasFailure());
     rig.gui.RestartButton();
     ASSERT_TRUE(rig.driver.RunUntil([&] { return ads.log.Count("ShowInterstitial") > 0; }, 60));
     for (int f = 0; f < 55; ++f) {
