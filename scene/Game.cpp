@@ -155,9 +155,10 @@ void Game::BuildQuestsMenu() {
         icons.push_back(&sceneryArt_.Get("Quest Icon " + n, {0.85f, 0.65f, 0.2f, 1}, n, {120, 120}));
     }
     questLineTemplate_ = QuestsMenuBuilder::BuildLineTemplate();
-    questsMenu_ =
-        &QuestsMenuBuilder::Build(*screenFader_->menuQuestsObject, *questLineTemplate_, *gameManager_, icons)
-             .menu;
+    // The menu layer places its rows in world units.
+    questsMenu_ = &QuestsMenuBuilder::Build(*screenFader_->menuQuestsObject, *questLineTemplate_,
+                                            *gameManager_, icons, 1 / MenuLayout::kPixelsPerUnit)
+                       .menu;
     guiManager_->guiAchievements = questsMenu_;
 }
 

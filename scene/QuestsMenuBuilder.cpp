@@ -56,16 +56,17 @@ std::unique_ptr<Engine::Node> QuestsMenuBuilder::BuildLineTemplate() {
 }
 
 QuestsMenuNodes QuestsMenuBuilder::Build(Engine::Node& screen, const Engine::Node& lineTemplate,
-                                         const IQuestLookup& quests,
-                                         std::vector<const Engine::Sprite*> icons) {
+                                         const IQuestLookup& quests, std::vector<const Engine::Sprite*> icons,
+                                         float worldPerCanvas) {
     // The menu layout may already have placed the list on its screen.
     Engine::Node* placed = screen.Find("Quests List");
     Engine::Node& list = placed ? *placed : screen.AddChild("Quests List");
-    list.localScale = {kListScale, kListScale, 1};
+    list.localScale = {kListScale * worldPerCanvas, kListScale * worldPerCanvas, 1};
     auto& layout = list.AddComponent<Engine::GridLayout>();
     layout.columns = 1;
     layout.cellSize = kLineSize;
-    Engine::Text& pages = AddText(screen, "Quests Pages", {0, -430, 0}, 40, Engine::Text::Align::Center);
+    Engine::Text& pages = AddText(screen, "Quests Pages", {0, -430 * worldPerCanvas, 0}, 40 * worldPerCanvas,
+                                  Engine::Text::Align::Center);
 
     Engine::Node& owner = screen.AddChild("Quests Menu");
     auto& pool = owner.AddComponent<PoolAchievementsMenuManager>();

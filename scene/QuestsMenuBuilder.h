@@ -32,9 +32,11 @@ struct QuestsMenuBuilder {
 
     // Inactive, like every free line; the template lives outside the tree.
     static std::unique_ptr<Engine::Node> BuildLineTemplate();
-    // icons: the picture of each done quest, by quest index.
+    // icons: the picture of each done quest, by quest index. worldPerCanvas: the screen's
+    // world units per canvas unit (1 when the screen is laid out in canvas units).
     static QuestsMenuNodes Build(Engine::Node& screen, const Engine::Node& lineTemplate,
-                                 const IQuestLookup& quests, std::vector<const Engine::Sprite*> icons);
+                                 const IQuestLookup& quests, std::vector<const Engine::Sprite*> icons,
+                                 float worldPerCanvas = 1);
 };
 
 }  // namespace Varnholt

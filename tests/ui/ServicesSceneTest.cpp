@@ -4,6 +4,7 @@
 // next screen holding the way on until it ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "core/GameState.h"
 #include "core/SaveMan.h"
 #include "engine/Backend.h"
+#include "engine/Camera.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
@@ -133,6 +135,16 @@ TEST(ServicesSceneTest, ABookedWinShowsInTheQuestsMenuAndReachesTheProfile) {
     EXPECT_EQ(Text(*lines[0], "Achievement Text/Progress Bar Full/Values/Total"), "1");
     EXPECT_TRUE(lines[0]->Find("Card FP Icon")->ActiveSelf());
     EXPECT_EQ(rig.driver.FindOnScreen("Quests Pages")->GetComponent<Engine::Text>()->text, "1/3");
+    // The page lies between the screen's title and its buttons, its label inside the view.
+    const float top = rig.driver.FindOnScreen("text_menu_title_quests")->WorldPosition().y;
+    const float bottom = rig.driver.FindOnScreen("BackToMain Button")->WorldPosition().y;
+    for (Engine::Node* line : lines) {
+        EXPECT_LT(line->WorldPosition().y, top);
+        EXPECT_GT(line->WorldPosition().y, bottom);
+    }
+    const Engine::CameraView view = Engine::FindView(rig.driver.GetGame().GetScene().Root());
+    EXPECT_LT(std::abs(rig.driver.FindOnScreen("Quests Pages")->WorldPosition().y - view.center.y),
+              view.halfHeight);
 
     ASSERT_TRUE(rig.driver.Tap("QuestsNextPage Button"));
     lines = ShownLines(rig.driver);
