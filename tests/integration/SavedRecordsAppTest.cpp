@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/SaveMan.h"
 #include "engine/Preferences.h"
 #include "tests/core/OpensslTool.h"
 #include "tests/core/SavedJson.h"
@@ -32,6 +33,28 @@ TEST(SavedRecordsAppTest, FirstRunLeavesTheFourRecords) {
         ASSERT_EQ(opened.status, 0) << key;
         EXPECT_EQ(opened.out, json) << key;
     }
+}
+
+// A run that ends without the exit screen's confirmation (here --frames, which ends
+// through the window's quit request) still leaves what changed during it on disk: a lives
+// rule out of range, put back in range at start-up, is stored so.
+TEST(SavedRecordsAppTest, UnconfirmedQuitKeepsWhatTheRunChanged) {
+    const std::filesystem::path dir = VARNHOLT_TEST_TMP "/app-unconfirmed-quit";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        Engine::FilePreferences prefs(dir / "prefs.json");
+        SaveMan.Reset();
+        SaveMan.gameRulesPlayerLives = 7;
+        SaveMan.SaveAll(prefs);
+        SaveMan.Reset();
+    }
+    const std::string cmd =
+        "VARNHOLT_DATA_DIR='" + dir.string() + "' '" VARNHOLT_APP "' --headless --frames 30";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    Engine::FilePreferences prefs(dir / "prefs.json");
+    SaveMan.LoadAll(prefs);
+    EXPECT_EQ(SaveMan.gameRulesPlayerLives, 2);
 }
 
 }  // namespace
