@@ -412,6 +412,11 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
                       *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui);
     WireFinishIcons(gui);
+    // The result line's three inks, legible on the finish screen's dark panel: the neutral
+    // one (a loss, both lost) light, the sides' blue and red bright.
+    gui.fontColorBlackMaterial = {0.85f, 0.85f, 0.85f, 1};
+    gui.fontColorBlueMaterial = {0.35f, 0.6f, 1, 1};
+    gui.fontColorRedMaterial = {1, 0.4f, 0.35f, 1};
 
     BuildIntros(canvas, gui);
 
