@@ -3,12 +3,12 @@ JOBS ?= $(shell nproc)
 CI_DIR := build/ci
 ASAN_DIR := build/asan
 FUZZ_DIR := build/fuzz
-FUZZERS := stored_record record_json text_asset input_asset audio_file
+FUZZERS := stored_record record_json text_asset input_asset audio_file atlas_index
 # Seconds per fuzzer: a short run in `make test`, a longer one in `make fuzz`.
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test test-ci test-asan bench fuzz fuzz-build clean assets-sound
+.PHONY: deps build run test test-ci test-asan bench fuzz fuzz-build clean assets assets-art assets-sound
 
 deps:
 	@scripts/deps.sh
@@ -60,6 +60,16 @@ assets-sound:
 
 bench: build
 	@for b in $(CI_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Regenerates the committed art (and, once it exists, sound) from the generators in
+# tools/; building, testing and running never need them.
+assets: assets-art
+
+# The atlases and indexes in assets/art/ from the pinned icon sets (tools/assets/).
+assets-art:
+	@scripts/deps.sh librsvg2-bin pngquant
+	@command -v node >/dev/null && command -v npm >/dev/null || scripts/deps.sh nodejs npm
+	cd tools/assets && npm ci --no-audit --no-fund --silent && node build.mjs
 
 clean:
 	rm -rf build

@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
     // The backend before the game, so the game's sounds and sprites go before the device
     // that plays and draws them.
     std::unique_ptr<Engine::Backend> backend;
+#ifdef VARNHOLT_HAVE_SDL
+    Engine::SdlBackend* window = nullptr;
+#endif
     if (cl.headless) {
         backend = std::make_unique<Engine::HeadlessBackend>();
     } else {
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "varnholt: %s\n", error.c_str());
             return 3;
         }
-        if (!sdl->Warning().empty()) std::fprintf(stderr, "varnholt: %s\n", sdl->Warning().c_str());
+        window = sdl.get();
         backend = std::move(sdl);
 #else
         std::fprintf(stderr, "varnholt: this build has no desktop window; run with --headless\n");
@@ -67,10 +70,24 @@ int main(int argc, char** argv) {
     // The menus form: the intros, then the attract match behind its overlay and the menus.
     // The online profile and the analytics log go beside prefs.json.
     Game game(prefs, GameForm::menus, GameServices::OnThisComputer(folder.empty() ? "." : folder));
+    game.Art().AttachTo(*backend);
     Engine::Loop loop(*backend, game.GetScene());
     // --frames N runs exactly N frames and ends through the close button's quit request.
     if (cl.frames == 0) Engine::Application::Quit();
-    loop.Run(cl.frames);
+    long done = 0;
+    if (!Engine::Application::quitRequested) {
+        loop.Frame();
+        ++done;
+    }
+#ifdef VARNHOLT_HAVE_SDL
+    // Asked once the first frame is on screen: the sound device opens no sooner.
+    if (window && !window->Warning().empty())
+        std::fprintf(stderr, "varnholt: %s\n", window->Warning().c_str());
+#endif
+    if (cl.frames >= 0 && done >= cl.frames)
+        Engine::Application::Quit();
+    else
+        loop.Run(cl.frames < 0 ? -1 : cl.frames - done);
     // Every way out saves: the close button, a terminate signal, --frames and the menus'
     // own quits all end the loop here (the confirmed exit has saved already; this writes
     // the same records again).

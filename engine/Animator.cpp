@@ -123,8 +123,20 @@ Animator::Animator(ControllerPtr controller) { SetController(std::move(controlle
 void Animator::SetController(ControllerPtr controller) {
     controller_ = std::move(controller);
     hashes_.clear();
-    if (controller_)
+    transitionTriggers_.clear();
+    endTransitions_.clear();
+    untriggered_ = false;
+    targets_.clip = nullptr;  // a new clip may take an old one's address
+    if (controller_) {
         for (auto& p : controller_->params) hashes_.push_back(StringToHash(p.name));
+        endTransitions_.assign(controller_->states.size(), 0);
+        for (auto& t : controller_->transitions) {
+            transitionTriggers_.push_back(t.trigger.empty() ? -1 : controller_->ParamIndex(t.trigger));
+            if (t.atEnd && t.from >= 0 && t.from < static_cast<int>(endTransitions_.size()))
+                endTransitions_[t.from] = 1;
+            untriggered_ = untriggered_ || (!t.atEnd && t.trigger.empty());
+        }
+    }
     values_.assign(hashes_.size(), 0);
     Rebind();
 }
@@ -222,7 +234,7 @@ bool Animator::TakeTransition(bool atEnd) {
             if (!fromAny && t.from != state_) continue;
             int trig = -1;
             if (!t.trigger.empty()) {
-                trig = controller_->ParamIndex(t.trigger);
+                trig = transitionTriggers_[&t - controller_->transitions.data()];
                 if (!values_[trig]) continue;
             }
             bool ok = true;
@@ -256,7 +268,11 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 
 void Animator::StepAnimation(float dt) {
     if (!controller_ || state_ < 0 || !(speed > 0)) return;
-    TakeTransition(false);
+    // Most steps set no trigger: then only a transition on bools alone could be taken.
+    bool triggerSet = untriggered_;
+    for (std::size_t i = 0; i < values_.size() && !triggerSet; ++i)
+        triggerSet = values_[i] && controller_->params[i].kind == ParamKind::Trigger;
+    if (triggerSet) TakeTransition(false);
     const AnimatorState& st = controller_->states[state_];
     const float len = st.clip ? st.clip->Length() : 0.0f;
     const float d = dt * speed * st.speed;
@@ -288,7 +304,7 @@ void Animator::StepAnimation(float dt) {
         return;
     }
     Sample();
-    if (reachedEnd && TakeTransition(true)) Sample();
+    if (reachedEnd && endTransitions_[state_] && TakeTransition(true)) Sample();
 }
 
 Node* Animator::Target(const std::string& path) { return path.empty() ? &GetNode() : GetNode().Find(path); }
@@ -330,9 +346,16 @@ void Animator::Sample() {
     const ClipPtr& clip = controller_->states[state_].clip;
     if (!clip) return;
     const float t = time_;
+    if (targets_.clip != clip.get() || targets_.shape != Node::ShapeVersion() ||
+        targets_.nodes.size() != clip->Tracks().size()) {
+        targets_.nodes.clear();
+        for (auto& tr : clip->Tracks()) targets_.nodes.push_back(Target(tr.path));
+        targets_.clip = clip.get();
+        targets_.shape = Node::ShapeVersion();
+    }
     for (auto& tr : clip->Tracks()) {
         if (tr.keys.empty()) continue;
-        Node* n = Target(tr.path);
+        Node* n = targets_.nodes[&tr - clip->Tracks().data()];
         if (!n) continue;
         auto v3 = [&] { return Vec3{Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2)}; };
         switch (tr.property) {

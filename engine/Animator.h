@@ -168,6 +168,18 @@ private:
     unsigned generation_ = 0;  // bumped on every state change, so stale event loops stop
     std::vector<std::uint32_t> hashes_;
     std::vector<char> values_;  // trigger set / bool value per param
+    std::vector<int> transitionTriggers_;  // per transition: its trigger's param, or -1
+    std::vector<char> endTransitions_;     // per state: it has a transition at its clip's end
+    bool untriggered_ = false;             // some transition needs no trigger, only bools
+    // The track targets of the clip last sampled, looked up again only when the tree's shape
+    // changes; a copy (a clone) finds its own.
+    struct Targets {
+        Targets() = default;
+        Targets(const Targets&) {}
+        const AnimationClip* clip = nullptr;
+        std::uint64_t shape = 0;
+        std::vector<Node*> nodes;  // per track
+    } targets_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 // What a backend does for the loop: keep a clock, feed quit, focus and input into the
 // engine, draw the frame and wait out the frame budget. The headless backend does all of it
 // without a device; the SDL backend with a window and a sound device.
+#include <filesystem>
+
 namespace Engine {
 
 class Scene;
@@ -17,6 +19,9 @@ public:
     virtual void Present(Scene& scene) = 0;
     // Waits until frameStart + budget (seconds); the headless backend returns at once.
     virtual void WaitUntil(double deadline) = 0;
+    // Where the pixels of sprites with atlas number `atlas` are; a backend that draws reads
+    // the image when it first needs it. The headless backend draws nothing and ignores it.
+    virtual void UseAtlas(int /*atlas*/, const std::filesystem::path& /*image*/) {}
 };
 
 // Runs frames: pump, clocks, scene start, input actions, scene frame, present, frame

@@ -12,7 +12,26 @@ std::uint32_t NextId() {
 }
 }  // namespace
 
+void Component::Update() {
+    if (idleUpdate_ || !node_) return;
+    idleUpdate_ = true;
+    node_->AddBusy(-1, 0);
+}
+
+void Component::StepAnimation(float) {
+    if (idleStep_ || !node_) return;
+    idleStep_ = true;
+    node_->AddBusy(0, -1);
+}
+
 Node::Node(std::string name) : id_(NextId()), name_(std::move(name)) {}
+
+void Node::AddBusy(std::int64_t updaters, std::int64_t steppers) {
+    for (Node* n = this; n; n = n->parent_) {
+        n->updaters_ = static_cast<std::uint32_t>(n->updaters_ + updaters);
+        n->steppers_ = static_cast<std::uint32_t>(n->steppers_ + steppers);
+    }
+}
 
 Node::~Node() = default;
 
@@ -35,6 +54,8 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    ++shapeVersion_;
+    AddBusy(ref.updaters_, ref.steppers_);
     ref.RefreshActive(activeInHierarchy_);
     return ref;
 }
@@ -45,6 +66,8 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    ++shapeVersion_;
+    AddBusy(-static_cast<std::int64_t>(owned->updaters_), -static_cast<std::int64_t>(owned->steppers_));
     return owned;
 }
 
@@ -97,6 +120,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = std::move(v[from]);
     v.erase(v.begin() + from);
     v.insert(v.begin() + index, std::move(self));
+    ++shapeVersion_;
 }
 
 void Node::SetAsLastSibling() {
@@ -171,6 +195,8 @@ Vec3 Node::LossyScale() const {
 
 void Node::Attach(std::unique_ptr<Component> c) {
     c->node_ = this;
+    c->idleUpdate_ = c->idleStep_ = false;
+    AddBusy(1, 1);
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (activeInHierarchy_ && IsLive()) {
@@ -193,6 +219,7 @@ void Node::CloneInto(Node& out, CloneMap& map) const {
         copy->node_ = &out;
         copy->awoken_ = false;
         copy->started_ = false;
+        copy->idleUpdate_ = copy->idleStep_ = false;
         map.Add(c.get(), copy.get());
         out.components_.push_back(std::move(copy));
     }
@@ -201,6 +228,12 @@ void Node::CloneInto(Node& out, CloneMap& map) const {
         child->CloneInto(*copy, map);
         copy->parent_ = &out;
         out.children_.push_back(std::move(copy));
+    }
+    // Every copied component starts busy; idle ones are found again once the clone runs.
+    out.updaters_ = out.steppers_ = static_cast<std::uint32_t>(out.components_.size());
+    for (auto& child : out.children_) {
+        out.updaters_ += child->updaters_;
+        out.steppers_ += child->steppers_;
     }
 }
 

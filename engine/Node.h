@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -54,9 +55,12 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    // Frame phases, in the order of Scene::RunFrame.
-    virtual void Update() {}
-    virtual void StepAnimation(float /*dt*/) {}
+    // Frame phases, in the order of Scene::RunFrame. A component that keeps these as they
+    // are is marked idle the first time they run, so the frame stops visiting the parts of
+    // the tree (a card's art layers, say) where nothing has per-frame work. An override
+    // must not call them.
+    virtual void Update();
+    virtual void StepAnimation(float dt);
     // An animation event raised by an animator on the same node; ignore names you don't know.
     virtual void OnAnimationEvent(std::string_view /*name*/) {}
     // Application notifications, sent to every component of the live scene.
@@ -73,6 +77,8 @@ private:
     Node* node_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    bool idleUpdate_ = false;
+    bool idleStep_ = false;
 };
 
 // CRTP helper giving a component its Clone() by copy construction.
@@ -95,7 +101,10 @@ public:
     // Identity: unique per object for the life of the process (pools key templates by it).
     std::uint32_t Id() const { return id_; }
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        ++shapeVersion_;
+    }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -140,8 +149,10 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());  // the common case, cheaply
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -164,6 +175,10 @@ public:
     template <class F>
     void Walk(F&& f, bool activeOnly = false);
 
+    // Bumped whenever a node joins or leaves a tree, is renamed or reordered, so a cached
+    // path look-up knows when to look again.
+    static std::uint64_t ShapeVersion() { return shapeVersion_; }
+
     // Root-only: marks the tree live so lifecycle hooks run (set by Scene), and deletes
     // the nodes destroyed since the last flush.
     void SetLive(bool live) { live_ = live; }
@@ -172,9 +187,15 @@ public:
 
 private:
     friend class Scene;
+    friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
     void CloneInto(Node& out, CloneMap& map) const;
+    // Like Walk over active nodes, skipping subtrees without components that still work in
+    // the phase counted by busy (updaters_ or steppers_).
+    template <class F>
+    void WalkBusy(F&& f, std::uint32_t Node::*busy);
+    void AddBusy(std::int64_t updaters, std::int64_t steppers);
     static void RunAwakeAndEnable(Node& n);
     std::unique_ptr<Node> DetachChild(Node& child);
     Node& Adopt(std::unique_ptr<Node> child);
@@ -189,7 +210,11 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool live_ = false;
+    // Components in this subtree not yet known to be idle in Update / StepAnimation.
+    std::uint32_t updaters_ = 0;
+    std::uint32_t steppers_ = 0;
     std::vector<Node*> pendingDestroy_;  // root only
+    static inline std::uint64_t shapeVersion_ = 0;
 };
 
 template <class T>
@@ -211,6 +236,13 @@ void Node::Walk(F&& f, bool activeOnly) {
     f(*this);
     // Index loop: a visit may append children; destroyed ones leave only at the flush.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(f, activeOnly);
+}
+
+template <class F>
+void Node::WalkBusy(F&& f, std::uint32_t Node::*busy) {
+    if (!activeInHierarchy_ || this->*busy == 0) return;
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->WalkBusy(f, busy);
 }
 
 }  // namespace Engine

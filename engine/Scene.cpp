@@ -37,12 +37,13 @@ void Scene::Start() {
 
 void Scene::RunFrame(float fixedStep, float measuredDelta) {
     scheduler_.Step(measuredDelta);
-    root_->Walk(
+    // Both phases pass over the subtrees where every component is idle in them.
+    root_->WalkBusy(
         [](Node& n) {
             if (!n.activeInHierarchy_) return;  // switched off earlier in this walk
             for (std::size_t i = 0; i < n.components_.size(); ++i) {
                 Component& c = *n.components_[i];
-                if (!c.enabled) continue;
+                if (!c.enabled || c.idleUpdate_) continue;
                 if (!c.started_) {
                     c.started_ = true;
                     c.Start();
@@ -51,14 +52,16 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
                 if (!n.activeInHierarchy_) return;
             }
         },
-        /*activeOnly=*/true);
-    root_->Walk(
+        &Node::updaters_);
+    root_->WalkBusy(
         [fixedStep](Node& n) {
             if (!n.activeInHierarchy_) return;
-            for (std::size_t i = 0; i < n.components_.size(); ++i)
-                if (n.components_[i]->enabled) n.components_[i]->StepAnimation(fixedStep);
+            for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                Component& c = *n.components_[i];
+                if (c.enabled && !c.idleStep_) c.StepAnimation(fixedStep);
+            }
         },
-        /*activeOnly=*/true);
+        &Node::steppers_);
     Audio::Advance(measuredDelta);
     root_->FlushDestroyed();
 }

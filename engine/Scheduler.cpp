@@ -19,13 +19,22 @@ void Scheduler::Step(float dt) {
         w.remaining -= dt;
         anyDue = anyDue || w.remaining <= 0.0f;
     }
-    if (!anyDue) return;  // no allocation on the common path
-    std::vector<Wait> due;
-    std::vector<Wait> keep;
-    for (auto& w : waits_) (w.remaining <= 0.0f ? due : keep).push_back(std::move(w));
-    waits_ = std::move(keep);
+    if (!anyDue) return;
+    // The due waits move to a list kept for its capacity, so a running game allocates nothing.
+    std::vector<Wait> due = std::move(due_);
+    due.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waits_.size(); ++i) {
+        if (waits_[i].remaining <= 0.0f)
+            due.push_back(std::move(waits_[i]));
+        else if (kept++ != i)
+            waits_[kept - 1] = std::move(waits_[i]);
+    }
+    waits_.resize(kept);
     // Callbacks may schedule or cancel; what they add waits for the next step.
     for (auto& w : due) w.fn();
+    due.clear();
+    due_ = std::move(due);
 }
 
 }  // namespace Engine

@@ -32,6 +32,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Wait> waits_;
+    std::vector<Wait> due_;  // scratch of Step
     Handle next_ = 1;
 };
 

@@ -23,6 +23,22 @@ const Ground kGrounds[] = {
     {"white", {0.80f, 0.85f, 0.92f, 1}, {0.95f, 0.96f, 0.98f, 1}},
 };
 
+struct Layer {
+    const char* name;  // sprite name after "bg.<battleground>."
+    const char* node;
+    float y;            // centre in world units
+    Engine::Vec2 size;  // of the placeholder
+    int order;
+    bool placeholder;  // drawn as a placeholder when the art lacks it
+    bool sky;
+};
+
+const Layer kLayers[] = {
+    {"sky", "Sky", 0, {20, 12}, -200, true, true},           {"far", "Far", 0.2f, {}, -198, false, false},
+    {"mid", "Mid", -0.9f, {}, -196, false, false},           {"near", "Near", -2.1f, {}, -194, false, false},
+    {"ground", "Ground", -4.5f, {20, 5}, -190, true, false},
+};
+
 Engine::ControllerPtr ShakeController() {
     auto c = std::make_shared<Engine::AnimatorController>();
     auto shake = Engine::ClipBuilder("BattlegroundShake", 0.4f)
@@ -48,22 +64,24 @@ ParalaxManager& BuildBattlegrounds(Engine::Node& parent, SpriteProvider& art) {
     pm.myAnimator = &animator;
     for (const Ground& g : kGrounds) {
         Engine::Node& bg = root.AddChild(std::string("BG_") + g.name);
-        // Two layers: the sky far behind, the ground the fighters stand on.
-        Engine::Node& sky = bg.AddChild("Sky");
-        auto& skyR = sky.AddComponent<Engine::SpriteRenderer>();
-        skyR.sprite = &art.Get(std::string("bg.") + g.name + ".sky", g.sky, "", {20, 12});
-        skyR.sortingOrder = -200;
-        // A small sign with the battleground's name, until the real art says it by itself.
-        Engine::Node& sign = bg.AddChild("Sign");
-        sign.localPosition = {0, 5.0f, 0};
-        auto& signR = sign.AddComponent<Engine::SpriteRenderer>();
-        signR.sprite = &art.Get(std::string("bg.") + g.name + ".sign", g.ground, g.name, {1.6f, 0.5f});
-        signR.sortingOrder = -195;
-        Engine::Node& ground = bg.AddChild("Ground");
-        ground.localPosition = {0, -3.5f, 0};
-        auto& groundR = ground.AddComponent<Engine::SpriteRenderer>();
-        groundR.sprite = &art.Get(std::string("bg.") + g.name + ".ground", g.ground, "", {20, 5});
-        groundR.sortingOrder = -190;
+        // Back to front: the sky, three ridges, the ground the fighters stand on. Without the
+        // art the sky and the ground stand alone, with a sign naming the battleground.
+        const std::string prefix = std::string("bg.") + g.name + ".";
+        for (const Layer& l : kLayers) {
+            if (!l.placeholder && !art.Art(prefix + l.name)) continue;
+            Engine::Node& n = bg.AddChild(l.node);
+            n.localPosition = {0, l.y, 0};
+            auto& r = n.AddComponent<Engine::SpriteRenderer>();
+            r.sprite = &art.Get(prefix + l.name, l.sky ? g.sky : g.ground, "", l.size);
+            r.sortingOrder = l.order;
+        }
+        if (!art.Art(prefix + "sky")) {
+            Engine::Node& sign = bg.AddChild("Sign");
+            sign.localPosition = {0, 5.0f, 0};
+            auto& signR = sign.AddComponent<Engine::SpriteRenderer>();
+            signR.sprite = &art.Get(prefix + "sign", g.ground, g.name, {1.6f, 0.5f});
+            signR.sortingOrder = -195;
+        }
         bg.SetActive(false);
         pm.backgrounds.push_back(&bg);
     }

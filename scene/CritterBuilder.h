@@ -1,6 +1,6 @@
 #pragma once
-// Builds the ten critter templates (a hit box tagged "Funny", a body sprite, an animator
-// with "Fly" and "Stop") and the FunniesManager with the critters' parent.
+// Builds the ten critter templates (a hit box tagged "Funny", a body sprite with a wing that
+// beats, an animator with "Fly" and "Stop") and the FunniesManager with the critters' parent.
 #include "engine/Node.h"
 #include "match/FunniesManager.h"
 #include "scene/SpriteProvider.h"

@@ -9,6 +9,7 @@
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/AtlasEvents.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/Widgets.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "scene/AudioBuilder.h"
@@ -44,12 +46,24 @@
 
 namespace Varnholt {
 
+namespace {
+// The art folder's indexes; whatever is missing or damaged stays placeholder art.
+Engine::SpriteLibrary LoadArt() {
+    Engine::SpriteLibrary art;
+    std::vector<std::string> errors;
+    art.LoadFolder(Engine::Assets::Folder() / "art", errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "varnholt: %s\n", e.c_str());
+    return art;
+}
+}  // namespace
+
 GameServices GameServices::OnThisComputer(std::filesystem::path folder) {
     return {std::move(folder), LocalGamesClient::AccountLoginName(),
             LocalAnalyticsLog::EnabledByEnvironment()};
 }
 
-Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services) : prefs_(prefs) {
+Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services)
+    : prefs_(prefs), art_(LoadArt()), cardArt_(art_) {
     const bool menus = form == GameForm::menus;
     if (!menus) {
         // Saved records in their start-up order (versions first), and the language; in the
@@ -137,7 +151,7 @@ void Game::BuildServices(Engine::Node& node, const GameServices& setup) {
     analyticsManager_ = &node.AddComponent<AnalyticsManager>();
 
     gpgsManager_->userAvatarBlank =
-        &sceneryArt_.Get("User Avatar Blank", {0.55f, 0.55f, 0.6f, 1}, "?", {128, 128});
+        &sceneryArt_.Get("userAvatarBlank", {0.55f, 0.55f, 0.6f, 1}, "?", {128, 128});
     gpgsManager_->Connect(*gamesClient_, *gameManager_, *achievementsManager_);
     adMobManager_->Connect(*adClient_, *guiManager_);
     if (onDisk && setup.analytics) analyticsLog_ = std::make_unique<LocalAnalyticsLog>(setup.dataFolder);
@@ -149,16 +163,24 @@ void Game::BuildServices(Engine::Node& node, const GameServices& setup) {
 }
 
 void Game::BuildQuestsMenu() {
+    // The interface art's pictures by their names; placeholders where the art has none.
     std::vector<const Engine::Sprite*> icons;
-    for (int i = 0; i < achievementsManager_->GetAchievementsTotalCount(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        icons.push_back(&sceneryArt_.Get("Quest Icon " + n, {0.85f, 0.65f, 0.2f, 1}, n, {120, 120}));
-    }
+    for (int i = 0; i < achievementsManager_->GetAchievementsTotalCount(); ++i)
+        icons.push_back(&sceneryArt_.Get("achievementsUnlockedSprites_" + std::to_string(i),
+                                         {0.85f, 0.65f, 0.2f, 1}, std::to_string(i + 1), {120, 120}));
+    const Engine::Sprite& locked =
+        sceneryArt_.Get("achievementsLockedSprite", {0.3f, 0.28f, 0.26f, 1}, "", {120, 120});
     questLineTemplate_ = QuestsMenuBuilder::BuildLineTemplate();
+    if (Engine::Node* n = questLineTemplate_->Find("Card BG Icon"))
+        if (auto* image = n->GetComponent<Engine::Image>()) {
+            image->sprite = &locked;
+            image->color = {1, 1, 1, 1};
+        }
     // The menu layer places its rows in world units.
     questsMenu_ = &QuestsMenuBuilder::Build(*screenFader_->menuQuestsObject, *questLineTemplate_,
                                             *gameManager_, icons, 1 / MenuLayout::kPixelsPerUnit)
                        .menu;
+    questsMenu_->achievementsLockedSprite = &locked;
     guiManager_->guiAchievements = questsMenu_;
 }
 

@@ -25,10 +25,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/AtlasIndex.h"
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "scene/PlaceholderCardArt.h"
+#include "scene/AtlasCardArt.h"
 #include "scene/RecordingGUIManager.h"
 #include "scene/SoundProvider.h"
 #include "scene/SpriteProvider.h"
@@ -119,6 +120,8 @@ public:
     FunniesManager& Funnies() { return *funniesManager_; }
     PlayersManager& Players() { return *playersManager_; }
     const Engine::AudioMixer& Mixer() const { return mixer_; }
+    // The pictures loaded from the art folder; a backend that draws is attached to it.
+    const Engine::SpriteLibrary& Art() const { return art_; }
 
 private:
     void BuildMenus(Engine::Node& root);
@@ -132,12 +135,13 @@ private:
     RecordingGPGSManager gpgs_;
     RecordingAdMobManager ads_;
     RecordingAnalyticsManager analytics_;
-    PlaceholderCardArt cardArt_;
+    Engine::SpriteLibrary art_;  // before everything that draws from it
+    AtlasCardArt cardArt_;
     std::unique_ptr<Engine::Node> cardTemplate_;
     std::unique_ptr<Engine::Node> questLineTemplate_;
     Engine::AudioMixer mixer_;
     SoundProvider sounds_;
-    SpriteProvider sceneryArt_;
+    SpriteProvider sceneryArt_{&art_};
     TemplateStore templates_;  // critters and fighters
     std::unique_ptr<LocalAnalyticsLog> analyticsLog_;
 

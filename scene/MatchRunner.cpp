@@ -34,6 +34,7 @@ MatchRunner::MatchRunner(Game& game)
 
 MatchRunner::MatchRunner(Game& game, Engine::Backend& backend)
     : game_(game), loop_(backend, game.GetScene()) {
+    game.Art().AttachTo(backend);
     seen_.reserve(64);
 }
 
@@ -115,10 +116,14 @@ void MatchRunner::CheckInvariants() {
     LevelManager& level = game_.Level();
 
     // The cards left are the dealt cards still on the field.
+    // Each card's component, looked up once per frame for both checks.
     int onField = 0;
-    for (Engine::Node* n : level.cardObjects) {
+    cards_.assign(level.cardObjects.size(), nullptr);
+    for (std::size_t i = 0; i < level.cardObjects.size(); ++i) {
+        Engine::Node* n = level.cardObjects[i];
+        if (n) cards_[i] = n->GetComponent<PlayCard>();
         if (!n || !n->ActiveSelf()) continue;
-        const PlayCard* c = n->GetComponent<PlayCard>();
+        const PlayCard* c = cards_[i];
         if (c && c->wrapCard && c->wrapCard->ActiveSelf()) ++onField;
     }
     if (onField != level.cardsLeft)
@@ -136,7 +141,7 @@ void MatchRunner::CheckInvariants() {
         }
         if (seen_[id]++) Violation("faceDownCards holds " + std::to_string(id) + " twice");
         const Engine::Node* n = level.cardObjects[id];
-        const PlayCard* c = n->GetComponent<PlayCard>();
+        const PlayCard* c = cards_[id];
         const bool onShow = !level.PickOpen() && (id == level.firstCard || id == level.secondCard);
         if (!n->ActiveSelf() || !c || !c->wrapCard || !c->wrapCard->ActiveSelf())
             Violation("faceDownCards holds card " + std::to_string(id) + " that left the field");

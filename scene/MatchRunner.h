@@ -16,6 +16,8 @@
 
 namespace Varnholt {
 
+class PlayCard;
+
 struct MatchRules {
     int gridSize = 2;    // 0..4: 4x4 .. 8x8
     int mode = 0;        // 0 classic, 1 battle, 2 relax (classic without turn passing)
@@ -55,7 +57,8 @@ public:
     static constexpr float kMaxSecondsWithoutPick = 120;
 
     explicit MatchRunner(Game& game);
-    // Frames go through another backend (the app's window) instead of the runner's own.
+    // Frames go through another backend (the app's window) instead of the runner's own,
+    // which is told where the game's art is.
     MatchRunner(Game& game, Engine::Backend& backend);
 
     // The whole run: Begin, then Step until the matches are played.
@@ -81,6 +84,7 @@ private:
     RunnerOptions options_;
     std::mt19937_64 mix_;
     std::vector<char> seen_;
+    std::vector<const PlayCard*> cards_;
     // Only when no backend is given: a headless backend installs its own audio device,
     // which must not displace the window's.
     std::unique_ptr<Engine::HeadlessBackend> ownBackend_;

@@ -53,7 +53,7 @@ PlaceholderCardArt::PlaceholderCardArt() {
     faceBackground_ = &atlas_.Add(MakeSprite("card_face_bg", cardSize, {0.70f, 0.62f, 0.45f, 1}, ""));
 }
 
-std::span<const Engine::Sprite* const> PlaceholderCardArt::ThemePictures(int theme) const {
+std::span<const Engine::Sprite* const> SpriteCardArt::ThemePictures(int theme) const {
     if (theme < 1 || theme > PictureWhitelists::themeCount) return {};
     return themes_[static_cast<std::size_t>(theme - 1)];
 }

@@ -66,7 +66,7 @@ void MakeSlider(Engine::Node& screen, const SliderRow& row, GUIManager& gui, Spr
 
     // The track, then the highlight shown while the handle is selected, then the handle.
     auto& track = node.AddChild("Track").AddComponent<Engine::Image>();
-    track.sprite = &sprites.Get("SliderTrack", {0.25f, 0.22f, 0.2f, 1}, "", {kTrackWidth, 0.16f});
+    track.sprite = &sprites.Get("sliderBGSprite", {0.25f, 0.22f, 0.2f, 1}, "", {kTrackWidth, 0.16f});
     track.size = {kTrackWidth, 0.16f};
     auto& bg = node.AddChild("BG").AddComponent<Engine::Image>();
     bg.size = {kTrackWidth + 0.3f, 0.5f};
@@ -106,28 +106,30 @@ void BuildPointer(Engine::Node& parent, Engine::Node& menuLayer, GUIManager& gui
     gui.cursorP1PointerTranform = &tip;
     cursor.SetActive(false);
 
-    // Placeholder pictures until the interface art lands: the three button colours, the big
-    // and small squares, each a little lighter when hovered.
+    // The interface art by the names the menus use; a bare checkout without the art folder
+    // gets plain placeholders of the same names: the three button colours, the big and small
+    // squares, each a little lighter when hovered.
     const Engine::Vec2 wide{3.2f, 0.8f}, big{2.4f, 2.4f}, small{0.8f, 0.8f};
-    const auto pair = [&](const char* name, Engine::Color c, Engine::Vec2 size, const Engine::Sprite*& normal,
-                          const Engine::Sprite*& hovered) {
-        normal = &sprites.Get(std::string(name) + " Normal", c, "", size);
-        hovered = &sprites.Get(std::string(name) + " Hovered", {c.r + 0.18f, c.g + 0.18f, c.b + 0.18f, c.a}, "",
-                               size);
+    const auto pair = [&](const char* normalName, const char* hoveredName, Engine::Color c, Engine::Vec2 size,
+                          const Engine::Sprite*& normal, const Engine::Sprite*& hovered) {
+        normal = &sprites.Get(normalName, c, "", size);
+        hovered = &sprites.Get(hoveredName, {c.r + 0.18f, c.g + 0.18f, c.b + 0.18f, c.a}, "", size);
     };
-    pair("Button1", {0.30f, 0.33f, 0.40f, 1}, wide, gui.buttonNormalSprite1, gui.buttonHoveredSprite1);
-    pair("Button2", {0.45f, 0.22f, 0.20f, 1}, wide, gui.buttonNormalSprite2, gui.buttonHoveredSprite2);
-    pair("Button3", {0.22f, 0.42f, 0.25f, 1}, wide, gui.buttonNormalSprite3, gui.buttonHoveredSprite3);
-    pair("ButtonBig1", {0.30f, 0.33f, 0.40f, 1}, big, gui.buttonSquareBigNormalSprite1,
+    const Engine::Color grey{0.30f, 0.33f, 0.40f, 1}, red{0.45f, 0.22f, 0.20f, 1}, green{0.22f, 0.42f, 0.25f, 1};
+    pair("buttonNormalSprite1", "buttonHoveredSprite1", grey, wide, gui.buttonNormalSprite1, gui.buttonHoveredSprite1);
+    pair("buttonNormalSprite2", "buttonHoveredSprite2", red, wide, gui.buttonNormalSprite2, gui.buttonHoveredSprite2);
+    pair("buttonNormalSprite3", "buttonHoveredSprite3", green, wide, gui.buttonNormalSprite3, gui.buttonHoveredSprite3);
+    pair("buttonSquareBigNormalSprite1", "buttonSquareBigHoveredSprite1", grey, big, gui.buttonSquareBigNormalSprite1,
          gui.buttonSquareBigHoveredSprite1);
-    pair("ButtonBig2", {0.45f, 0.22f, 0.20f, 1}, big, gui.buttonSquareBigNormalSprite2,
+    pair("buttonSquareBigNormalSprite2", "buttonSquareBigHoveredSprite2", red, big, gui.buttonSquareBigNormalSprite2,
          gui.buttonSquareBigHoveredSprite2);
-    pair("ButtonBig3", {0.22f, 0.42f, 0.25f, 1}, big, gui.buttonSquareBigNormalSprite3,
+    pair("buttonSquareBigNormalSprite3", "buttonSquareBigHoveredSprite3", green, big, gui.buttonSquareBigNormalSprite3,
          gui.buttonSquareBigHoveredSprite3);
-    pair("ButtonSmall1", {0.30f, 0.33f, 0.40f, 1}, small, gui.buttonSquareSmallNormalSprite1,
-         gui.buttonSquareSmallHoveredSprite1);
-    pair("SliderKnob", {0.80f, 0.72f, 0.50f, 1}, kHandleSize, gui.sliderNormalSprite, gui.sliderHoveredSprite);
-    gui.sliderBGHoveredSprite = &sprites.Get("SliderHighlight", {1, 0.9f, 0.5f, 0.35f}, "", {kTrackWidth, 0.5f});
+    pair("buttonSquareSmallNormalSprite1", "buttonSquareSmallHoveredSprite1", grey, small,
+         gui.buttonSquareSmallNormalSprite1, gui.buttonSquareSmallHoveredSprite1);
+    pair("sliderNormalSprite", "sliderHoveredSprite", {0.80f, 0.72f, 0.50f, 1}, kHandleSize, gui.sliderNormalSprite,
+         gui.sliderHoveredSprite);
+    gui.sliderBGHoveredSprite = &sprites.Get("sliderBGHoveredSprite", {1, 0.9f, 0.5f, 0.35f}, "", {kTrackWidth, 0.5f});
 
     for (const SliderRow& row : kSliders)
         if (Engine::Node* screen = menuLayer.Find(MenuLayout::ScreenName(row.screen)))

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (or, given names, those packages: the
+# Installs the Debian packages the build needs, or the ones named on the command line (the
 # asset generators' tools); does nothing when all are present.
 set -euo pipefail
 packages=(
@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    xvfb libx11-dev libxdamage-dev
 )
 [ $# -gt 0 ] && packages=("$@")
 missing=()

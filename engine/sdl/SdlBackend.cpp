@@ -5,12 +5,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -22,6 +25,8 @@
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "engine/sdl/Damage.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
 
 namespace Engine {
@@ -70,6 +75,11 @@ std::filesystem::path FindFont() {
 }
 
 namespace {
+// Atlas numbers a backend accepts; the art uses a few dozen.
+constexpr int kMaxAtlas = 4096;
+// Presented frames an atlas given by UseAtlas stays loaded without being drawn: ten seconds
+// at the game's rate, so a card theme or battleground no longer shown gives its memory back.
+constexpr long kIdleFrames = 300;
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -209,29 +219,83 @@ struct SdlBackend::Impl {
     std::size_t textCount = 0;
     std::vector<SDL_Texture*> atlases;
     std::vector<Vec2> atlasSizes;
+    // Atlases given by UseAtlas: read when first drawn, released when not drawn for a while,
+    // read again when needed; one that fails to read is not tried again.
+    struct AtlasSource {
+        std::filesystem::path image;
+        long lastDrawn = 0;
+        bool failed = false;
+    };
+    std::vector<AtlasSource> atlasSources;
+    long frame = 0;
     std::unique_ptr<SdlAudio> audio;
     std::string warning;
     Uint64 clockStart = 0;
     double clockScale = 1;
     int vsync = -1;  // as last applied
     bool videoInited = false, ttfInited = false, imgInited = false, padInited = false;
+    // Opening the sound device can take a tenth of a second (longest on a machine without
+    // one, while every driver is tried), and looking for gamepads a few milliseconds, so
+    // both wait until the first frame is on screen.
+    bool audioPending = false, padPending = true;
+    void OpenAudio();
+    void OpenGamepads();
 
     // Per-frame scratch, kept to reuse its capacity.
     struct SpriteDraw {
         const SpriteRenderer* renderer;
         Node* node;
         std::size_t treeIndex;  // ties in order go to the later node
+        bool hidden = false;    // wholly under plain rectangles drawn later
+        float top = 0, bottom = 0;  // a plain rectangle's rows left showing, in area pixels
+        PixelBox box;               // what it may paint, in area pixels
     };
+    // UI images and texts, in tree order, as they are drawn.
+    struct UiDraw {
+        Node* node;
+        const Image* image;
+        const Text* text;
+        float alpha;
+        PixelBox box;
+    };
+    std::vector<UiDraw> ui;
+    // The software renderer keeps its picture between frames: then only the boxes where the
+    // draw commands differ from the frame before are painted again.
+    bool keepsPicture = false;
+    bool pictureValid = false;
+    PixelRect lastArea;
+    CameraView lastView;
+    std::vector<DrawStamp> stamps, lastStamps;
+    std::vector<PixelBox> boxes;
+    void Stamp();
+    PixelBox BoxOf(const Affine& world, Vec2 size, Vec2 offset) const;
     std::vector<SpriteDraw> sprites;
+    // Rows of the game area that plain opaque rectangles cover from edge to edge, as
+    // intervals; a fill is cut to what is left showing.
+    std::vector<std::pair<float, float>> covered;
+    float fillTop = -1e9f, fillBottom = 1e9f;  // the rows a plain fill may paint (DrawQuad)
+    void HideCovered();
+    bool Covered(float top, float bottom) const;
+    // Drawn from an atlas; anything else is placeholder art, a fill. The frame's plain
+    // rectangles and what they hide are worked out from this before anything is drawn.
+    // Drawn from an atlas: one loaded, or one with a picture still to load on first draw (so
+    // an art sprite is never taken for an opaque plain fill that hides what lies under it).
+    bool Textured(const Sprite& s) const {
+        const auto a = static_cast<std::size_t>(s.atlas);
+        if (s.atlas < 0) return false;
+        return (a < atlases.size() && atlases[a]) || (s.atlas > 0 && a < atlasSources.size() && !atlasSources[a].image.empty());
+    }
     CameraView view;
     PixelRect area;
     float pxPerUnit = 1;
 
     ~Impl();
-    void Draw(Scene& scene);
+    void Draw(Scene& scene, bool whole = false);
     void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
                   bool flipY, Color color);
     void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
+    bool LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error);
+    void ReleaseIdleAtlases();
     void DrawLabel(const Affine& world, std::string_view text, Vec2 box, Color color);
     void DrawText(const Affine& world, const Text& t, float alpha);
     const CachedText* TextTexture(std::string_view text, int px);
@@ -274,10 +338,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    RendererChoice choice{RendererKind::Software, {}};
+    if (!options.software) choice = ChooseRenderer(ReadRendererFacts());
+    if (!choice.warning.empty()) std::fprintf(stderr, "varnholt: %s\n", choice.warning.c_str());
+    const bool software = choice.kind == RendererKind::Software;
     // The software renderer's picture goes to the window as it is; otherwise SDL would
     // upload it through a GPU renderer every frame, which on a machine without one is a
     // second software rasteriser costing more than the drawing.
-    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The game reads keys, never typed text: the input method's table of compose sequences
+    // (thousands of lines, parsed when the display opens) would only slow the start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
                 "; run with --headless to play without one";
@@ -307,34 +378,62 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 160, 90);
-    if (!options.software) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    // Drivers by index, so the choice holds whatever SDL_RENDER_DRIVER names.
+    auto driver = [](Uint32 flag) {
+        SDL_RendererInfo info;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & flag) &&
+                (flag != SDL_RENDERER_SOFTWARE || std::string_view(info.name) == "software"))
+                return i;
+        return -1;
+    };
+    if (!software)
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_ACCELERATED), SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, driver(SDL_RENDERER_SOFTWARE), SDL_RENDERER_SOFTWARE);
+    }
     if (!impl->renderer) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    impl->keepsPicture =
+        SDL_GetRendererInfo(impl->renderer, &info) == 0 && std::string_view(info.name) == "software";
 
-    impl->padInited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (options.audio) {
-        impl->audio = SdlAudio::Open(impl->warning);
-    } else {
+    if (options.audio)
+        impl->audioPending = true;
+    else
         impl->warning = "sound is off";
-    }
     impl->clockStart = SDL_GetPerformanceCounter();
     impl->clockScale = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    if (impl_->audio) Audio::SetDevice(impl_->audio.get());
     MessageBox::Install([window = impl_->window](std::string_view title, std::string_view text) {
         const std::string t(title), body(text);
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), body.c_str(), window) != 0)
             std::fprintf(stderr, "%s\n%s\n", t.c_str(), body.c_str());
     });
     UpdateScreen();
+}
+
+void SdlBackend::Impl::OpenGamepads() {
+    if (!padPending) return;
+    padPending = false;
+    padInited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;  // pads plugged in arrive as events
+}
+
+void SdlBackend::Impl::OpenAudio() {
+    if (!audioPending) return;
+    audioPending = false;
+    audio = SdlAudio::Open(warning);
+    if (audio) Audio::SetDevice(audio.get());
 }
 
 SdlBackend::~SdlBackend() {
@@ -359,9 +458,11 @@ double SdlBackend::Now() {
 }
 
 bool SdlBackend::HasSound() const {
+    impl_->OpenAudio();
     return impl_->audio != nullptr;
 }
 const std::string& SdlBackend::Warning() const {
+    impl_->OpenAudio();
     return impl_->warning;
 }
 
@@ -535,24 +636,32 @@ void SdlBackend::Present(Scene& scene) {
         SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
     }
     m.Draw(scene);
+    m.ReleaseIdleAtlases();
     SDL_RenderPresent(m.renderer);
+    m.OpenGamepads();
+    m.OpenAudio();
     if (m.audio) m.audio->Update();
 }
 
 void SdlBackend::WaitUntil(double deadline) {
-    // Sleep most of the way, then yield in short steps: SDL_Delay alone overshoots by a
-    // scheduler tick, which at 30 frames per second would show as uneven frames.
+    // Sleep in whole milliseconds while more than one is left, then to the microsecond:
+    // SDL_Delay rounds to milliseconds, and yielding in a loop instead would keep a core
+    // busy for the rest of the frame.
     for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
-        if (left > 0.003)
-            SDL_Delay(static_cast<Uint32>((left - 0.002) * 1000));
+        if (left > 0.0015)
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
         else
-            SDL_Delay(0);
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(left * 1e6) + 1));
     }
 }
 
 PixelImage SdlBackend::Capture(Scene& scene) {
+    impl_->Draw(scene, /*whole=*/true);
+    return Presented();
+}
+
+PixelImage SdlBackend::Presented() {
     Impl& m = *impl_;
-    m.Draw(scene);
     PixelImage img;
     OutputSize(img.width, img.height);
     if (img.width <= 0 || img.height <= 0) return {};
@@ -587,8 +696,31 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& p
 }
 
 bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
-    Impl& m = *impl_;
-    if (atlas < 0 || atlas > 4096) {
+    return impl_->LoadAtlas(atlas, file, error);
+}
+
+void SdlBackend::UseAtlas(int atlas, const std::filesystem::path& image) {
+    if (atlas <= 0 || atlas > kMaxAtlas) return;
+    auto& sources = impl_->atlasSources;
+    if (sources.size() <= static_cast<std::size_t>(atlas))
+        sources.resize(static_cast<std::size_t>(atlas) + 1);
+    sources[static_cast<std::size_t>(atlas)] = {image, impl_->frame, false};
+}
+
+void SdlBackend::Impl::ReleaseIdleAtlases() {
+    ++frame;
+    if (frame % 30 != 0) return;
+    for (std::size_t a = 0; a < atlasSources.size() && a < atlases.size(); ++a)
+        if (atlases[a] && !atlasSources[a].image.empty() && frame - atlasSources[a].lastDrawn > kIdleFrames) {
+            SDL_DestroyTexture(atlases[a]);
+            atlases[a] = nullptr;
+            pictureValid = false;  // a texture loaded later may take this one's address
+        }
+}
+
+bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
+    Impl& m = *this;
+    if (atlas < 0 || atlas > kMaxAtlas) {
         error = "atlas index out of range: " + std::to_string(atlas);
         return false;
     }
@@ -612,6 +744,7 @@ bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::st
     }
     if (m.atlases[i]) SDL_DestroyTexture(m.atlases[i]);
     m.atlases[i] = t;
+    m.pictureValid = false;  // a new texture may take the old one's address
     m.atlasSizes[i] = size;
     return true;
 }
@@ -629,29 +762,29 @@ float SdlBackend::Impl::ScreenScale(const Affine& world) const {
     return std::sqrt(up.x * up.x + up.y * up.y) * pxPerUnit;
 }
 
-void SdlBackend::Impl::Draw(Scene& scene) {
+void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     area = Letterbox(ow, oh);
     view = FindView(scene.Root());
     pxPerUnit = static_cast<float>(area.h) / (2 * view.halfHeight);
 
+    whole = whole || !keepsPicture || !pictureValid || !(area == lastArea) ||
+            std::memcmp(&view, &lastView, sizeof view) != 0;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer);
+    if (whole && (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer);
+    }
     const SDL_Rect vp{area.x, area.y, area.w, area.h};
     SDL_RenderSetViewport(renderer, &vp);
-    const SDL_Rect clip{0, 0, area.w, area.h};
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
-    SDL_RenderFillRect(renderer, nullptr);
 
     sprites.clear();
     scene.Root().Walk(
         [this](Node& n) {
             const auto* r = n.GetComponent<SpriteRenderer>();
-            if (r && r->enabled && r->sprite) sprites.push_back({r, &n, sprites.size()});
+            if (r && r->enabled && r->sprite) sprites.push_back({r, &n, sprites.size(), false, 0, 0, {}});
         },
         true);
     // std::sort on (order, tree index) rather than stable_sort, which takes a buffer from the
@@ -661,29 +794,205 @@ void SdlBackend::Impl::Draw(Scene& scene) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.treeIndex < b.treeIndex;
     });
-    for (const SpriteDraw& d : sprites)
-        DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
-                   d.renderer->flipY, d.renderer->color);
-
+    HideCovered();
+    ui.clear();
     scene.Root().Walk(
         [this](Node& n) {
             const auto* img = n.GetComponent<Image>();
             const auto* txt = n.GetComponent<Text>();
-            if (!(img && img->enabled) && !(txt && txt->enabled)) return;
+            if (img && !img->enabled) img = nullptr;
+            if (txt && (!txt->enabled || txt->text.empty())) txt = nullptr;
+            if (!img && !txt) return;
             const float alpha = CanvasAlpha(n);
-            if (alpha <= 0) return;
-            const Affine w = n.WorldTransform();
-            if (img && img->enabled) {
-                Color c = img->color;
-                c.a *= alpha;
-                if (img->sprite)
-                    DrawSprite(w, *img->sprite, img->size, false, false, c);
-                else
-                    DrawQuad(w, img->size, {}, nullptr, {}, false, false, c);
-            }
-            if (txt && txt->enabled && !txt->text.empty()) DrawText(w, *txt, alpha);
+            if (alpha > 0) ui.push_back({&n, img, txt, alpha, {}});
         },
         true);
+    Stamp();
+    const PixelBox all{0, 0, area.w, area.h};
+    if (whole)
+        boxes.assign(1, all);
+    else
+        Damage(lastStamps, stamps, all, boxes);
+    std::swap(stamps, lastStamps);
+    lastArea = area;
+    lastView = view;
+    pictureValid = true;
+
+    for (const PixelBox& b : boxes) {
+        const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        SDL_RenderSetClipRect(renderer, &clip);
+        auto touches = [&](const PixelBox& p) {
+            return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1;
+        };
+        if (!Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
+            SDL_RenderFillRect(renderer, nullptr);
+        }
+        for (const SpriteDraw& d : sprites) {
+            if (d.hidden || !touches(d.box)) continue;
+            fillTop = d.top;
+            fillBottom = d.bottom;
+            DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size,
+                       d.renderer->flipX, d.renderer->flipY, d.renderer->color);
+        }
+        fillTop = -1e9f;
+        fillBottom = 1e9f;
+        for (const UiDraw& u : ui) {
+            if (!touches(u.box)) continue;
+            const Affine w = u.node->WorldTransform();
+            if (u.image) {
+                Color c = u.image->color;
+                c.a *= u.alpha;
+                if (u.image->sprite)
+                    DrawSprite(w, *u.image->sprite, u.image->size, false, false, c);
+                else
+                    DrawQuad(w, u.image->size, {}, nullptr, {}, false, false, c);
+            }
+            if (u.text) DrawText(w, *u.text, u.alpha);
+        }
+    }
+}
+
+// The pixels a quad of size about offset may touch, with a pixel to spare for rounding and
+// filtering.
+PixelBox SdlBackend::Impl::BoxOf(const Affine& world, Vec2 size, Vec2 offset) const {
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    const SDL_FPoint p[4] = {ToArea(world.Apply({offset.x - hx, offset.y + hy, 0})),
+                             ToArea(world.Apply({offset.x + hx, offset.y + hy, 0})),
+                             ToArea(world.Apply({offset.x + hx, offset.y - hy, 0})),
+                             ToArea(world.Apply({offset.x - hx, offset.y - hy, 0}))};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const SDL_FPoint& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    return {px(std::floor(x0)) - 2, px(std::floor(y0)) - 2, px(std::ceil(x1)) + 2, px(std::ceil(y1)) + 2};
+}
+
+// What decides each command's pixels, packed to compare with the frame before.
+void SdlBackend::Impl::Stamp() {
+    stamps.clear();
+    auto bits = [](float a, float b) {
+        std::uint32_t x, y;
+        std::memcpy(&x, &a, 4);
+        std::memcpy(&y, &b, 4);
+        return (static_cast<std::uint64_t>(x) << 32) | y;
+    };
+    auto ptr = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+    auto common = [&](DrawStamp& st, const Affine& w, const void* what, Color c) {
+        st.what[0] = ptr(what);
+        st.what[1] = bits(w.m[0][0], w.m[0][1]);
+        st.what[2] = bits(w.m[1][0], w.m[1][1]);
+        st.what[3] = bits(w.t.x, w.t.y);
+        st.what[4] = bits(c.r, c.g);
+        st.what[5] = bits(c.b, c.a);
+    };
+    for (const SpriteDraw& d : sprites) {
+        const Sprite& s = *d.renderer->sprite;
+        DrawStamp st;
+        st.box = d.box;
+        common(st, d.node->WorldTransform(), d.renderer, d.renderer->color);
+        const auto a = static_cast<std::size_t>(s.atlas);
+        st.what[6] = ptr(&s) ^ (Textured(s) && a < atlases.size() ? ptr(atlases[a]) << 1 : 0);
+        st.what[7] = bits(d.top, d.bottom);
+        st.what[8] = (d.renderer->flipX ? 1u : 0u) | (d.renderer->flipY ? 2u : 0u) | (d.hidden ? 4u : 0u);
+        st.plain = !Textured(s) && s.label.empty() && d.top > -1e8f;
+        stamps.push_back(st);
+    }
+    for (UiDraw& u : ui) {
+        const Affine w = u.node->WorldTransform();
+        DrawStamp st;
+        if (u.image) {
+            Color c = u.image->color;
+            c.a *= u.alpha;
+            common(st, w, u.image, c);
+            st.what[6] = ptr(u.image->sprite);
+            st.what[7] = bits(u.image->size.x, u.image->size.y);
+            u.box = BoxOf(w, u.image->size, {});
+        }
+        if (u.text) {
+            const Text& t = *u.text;
+            const float scale = ScreenScale(w);
+            const int px = std::clamp(static_cast<int>(std::ceil(t.fontSize * scale / 4.0f)) * 4, 8, 256);
+            const CachedText* tex = TextTexture(t.text, px);
+            Color c = t.color;
+            c.a *= u.alpha;
+            if (!u.image) common(st, w, u.text, c);
+            st.what[8] = std::hash<std::string_view>{}(t.text) ^ (static_cast<std::uint64_t>(t.align) << 60);
+            st.what[9] = bits(t.fontSize, c.a) ^ ptr(u.text);
+            if (tex && tex->h > 0) {
+                const float h = t.fontSize;
+                const float tw = h * static_cast<float>(tex->w) / static_cast<float>(tex->h);
+                const float x = t.align == Text::Align::Left    ? tw * 0.5f
+                                : t.align == Text::Align::Right ? -tw * 0.5f
+                                                                : 0;
+                const PixelBox tb = BoxOf(w, {tw, h}, {x, 0});
+                u.box = u.image ? PixelBox{std::min(u.box.x0, tb.x0), std::min(u.box.y0, tb.y0),
+                                           std::max(u.box.x1, tb.x1), std::max(u.box.y1, tb.y1)}
+                                : tb;
+            }
+        }
+        st.box = u.box;
+        st.plain = false;
+        stamps.push_back(st);
+    }
+}
+
+// Most of a frame's pixels are plain opaque rectangles: backdrops, the ground, card faces
+// without art. Filling what a later one paints over again is most of the cost of drawing on
+// the software renderer, so, from the top of the order down, a sprite wholly inside rows
+// that a later edge-to-edge plain rectangle covers is left out, and a plain rectangle keeps
+// only the rows still showing (with a row to spare, so rounding never opens a gap).
+void SdlBackend::Impl::HideCovered() {
+    covered.clear();
+    const float w = static_cast<float>(area.w);
+    for (std::size_t k = sprites.size(); k-- > 0;) {
+        SpriteDraw& d = sprites[k];
+        const Sprite& s = *d.renderer->sprite;
+        const Affine world = d.node->WorldTransform();
+        const float hx = s.size.x * 0.5f, hy = s.size.y * 0.5f;
+        SDL_FPoint p[4] = {ToArea(world.Apply({-hx, hy, 0})), ToArea(world.Apply({hx, hy, 0})),
+                           ToArea(world.Apply({hx, -hy, 0})), ToArea(world.Apply({-hx, -hy, 0}))};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const SDL_FPoint& q : p) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        d.box = BoxOf(world, s.size, {});
+        d.hidden = Covered(y0, y1);
+        d.top = -1e9f;
+        d.bottom = 1e9f;
+        if (d.hidden) continue;
+        auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+        const bool upright =
+            same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x);
+        const bool plain = upright && !Textured(s) && ToSdl(Mul(s.fill, d.renderer->color)).a == 255;
+        if (!plain) continue;
+        // Rows hidden at its top or bottom by what comes later are not filled.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [a, b] : covered) {
+                if (a <= y0 + 1 && b > y0 + 1) y0 = b - 1, moved = true;
+                if (a < y1 - 1 && b >= y1 - 1) y1 = a + 1, moved = true;
+            }
+            if (y1 <= y0) break;
+        }
+        d.top = y0;
+        d.bottom = y1;
+        if (x0 <= 0 && x1 >= w && y1 - y0 > 2) covered.push_back({y0 + 1, y1 - 1});
+    }
+}
+
+bool SdlBackend::Impl::Covered(float top, float bottom) const {
+    // Merges the intervals that reach top until bottom is passed or a gap is left.
+    for (bool moved = true; moved && top < bottom;) {
+        moved = false;
+        for (const auto& [a, b] : covered)
+            if (a <= top && b > top) top = b, moved = true;
+    }
+    return top >= bottom;
 }
 
 void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv,
@@ -716,8 +1025,11 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
         same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x)) {
         const float x0 = std::min(v[0].position.x, v[2].position.x),
                     x1 = std::max(v[0].position.x, v[2].position.x);
-        const float y0 = std::min(v[0].position.y, v[2].position.y),
-                    y1 = std::max(v[0].position.y, v[2].position.y);
+        float y0 = std::min(v[0].position.y, v[2].position.y),
+              y1 = std::max(v[0].position.y, v[2].position.y);
+        y0 = std::max(y0, fillTop);
+        y1 = std::min(y1, fillBottom);
+        if (y1 <= y0) return;
         const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -731,6 +1043,17 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
 void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY,
                                   Color tint) {
     const auto a = static_cast<std::size_t>(s.atlas);
+    if (s.atlas > 0 && a < atlasSources.size() && !atlasSources[a].image.empty()) {
+        AtlasSource& src = atlasSources[a];
+        src.lastDrawn = frame;
+        if ((a >= atlases.size() || !atlases[a]) && !src.failed) {
+            std::string error;
+            if (!LoadAtlas(s.atlas, src.image, error)) {
+                std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+                src.failed = true;
+            }
+        }
+    }
     if (s.atlas >= 0 && a < atlases.size() && atlases[a]) {
         const Vec2 as = atlasSizes[a];
         SDL_FRect uv{0, 0, 1, 1};

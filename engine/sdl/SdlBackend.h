@@ -8,8 +8,9 @@
 // Drawing: the camera's view fills the game area; every active, enabled SpriteRenderer
 // with a sprite is drawn in ascending sortingOrder (ties in tree order), then every Image
 // and Text in tree order, faded by their canvas groups. A sprite whose atlas is loaded is
-// drawn from it; any other is placeholder art: its fill colour with its label on top.
-// Colours multiply (fill x renderer colour); flips mirror the sprite within its rectangle.
+// drawn from it (UseAtlas loads one when first drawn); any other is placeholder art: its
+// fill colour with its label on top. Colours multiply (fill x renderer colour); flips
+// mirror the sprite within its rectangle.
 // Labels and texts always read left to right: a mirror moves them, never turns them round.
 #include <cstdint>
 #include <filesystem>
@@ -67,9 +68,15 @@ public:
     void Pump(Scene& scene) override;
     void Present(Scene& scene) override;
     void WaitUntil(double deadline) override;
+    // The image is read when a sprite of that atlas is first drawn and released when none
+    // has been drawn for ten seconds, so only the art in use takes memory; one that cannot
+    // be read is reported once and its sprites draw as plain rectangles.
+    void UseAtlas(int atlas, const std::filesystem::path& image) override;
 
     // Draws the scene like Present, without showing it, and reads the pixels back.
     PixelImage Capture(Scene& scene);
+    // The picture as the last Present left it, read back without drawing (tests).
+    PixelImage Presented();
     static bool SavePng(const PixelImage& image, const std::filesystem::path& path, std::string& error);
 
     // Pixels of an atlas from an image file (PNG or BMP); sprites with that atlas index are

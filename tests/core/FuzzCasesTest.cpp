@@ -23,6 +23,7 @@ TEST(FuzzCasesTest, SavedInputsRunClean) {
         {"text_asset", Fuzz::TextAsset},
         {"input_asset", Fuzz::InputAsset},
         {"audio_file", Fuzz::AudioFile},
+        {"atlas_index", Fuzz::AtlasIndexText},
     };
     const std::filesystem::path root = std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / "fuzz_cases";
     for (const Target& t : targets) {

@@ -24,6 +24,7 @@
 #include "match/PlayCard.h"
 #include "scene/Game.h"
 #include "scene/MatchRunner.h"
+#include "tests/sdl/FrameTools.h"
 
 namespace Varnholt {
 namespace {
@@ -31,10 +32,8 @@ namespace {
 using Engine::Color;
 using Engine::PixelImage;
 using Engine::PixelRect;
-
-bool Near(Color a, Color b, float tol) {
-    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
-}
+using Testing::Colours;
+using Testing::Near;
 
 class AttractFrameTest : public testing::Test {
 protected:
@@ -120,6 +119,31 @@ protected:
     std::unique_ptr<MatchRunner> runner;
 };
 
+// The window paints again only where the picture changed since the frame before; what it
+// shows must be what drawing the whole frame shows, while cards turn, fighters fight and
+// critters cross, with and without letterbox bars.
+TEST_F(AttractFrameTest, PaintingOnlyTheChangesShowsTheWholeFrame) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        runner.reset();
+        game.reset();
+        backend.reset();
+        Game::ResetStaticRecords();
+        Open(w, h);
+        for (int check = 1; check <= 300; ++check) {
+            Frames(1);
+            const PixelImage shown = backend->Presented();
+            const PixelImage whole = backend->Capture(game->GetScene());
+            ASSERT_EQ(shown.width, whole.width);
+            ASSERT_EQ(shown.height, whole.height);
+            long differ = 0;
+            for (std::size_t i = 0; i < shown.rgba.size(); i += 4)
+                differ += !std::equal(&shown.rgba[i], &shown.rgba[i] + 4, &whole.rgba[i]);
+            ASSERT_EQ(differ, 0) << "pixels differ after " << check << " frames";
+        }
+    }
+}
+
 TEST_F(AttractFrameTest, PlayFieldStandsOutFromTheBattleground) {
     Open(320, 180);
     Frames(60);
@@ -177,6 +201,31 @@ TEST_F(AttractFrameTest, CardTurnedFaceUpChangesItsPixels) {
             EXPECT_LT(Changed(before, after, rects[i]), 0.05) << "face-down card " << i;
             break;
         }
+    }
+}
+
+// The whole dealt field shown face up, as the preview shows it: every card draws its
+// picture from the atlases.
+TEST_F(AttractFrameTest, DealtFieldFaceUpShowsThePictures) {
+    Open(960, 540);
+    Frames(60);
+    LevelManager& level = game->Level();
+    std::vector<Engine::Node*> cards;
+    for (Engine::Node* n : level.cardObjects)
+        if (n && n->GetComponent<PlayCard>()->wrapCard->ActiveInHierarchy()) cards.push_back(n);
+    ASSERT_GE(cards.size(), 16u);
+    for (Engine::Node* n : cards) {
+        PlayCard& c = *n->GetComponent<PlayCard>();
+        c.myCard->Find("face")->SetActive(true);
+        c.myCard->Find("back")->SetActive(false);
+    }
+    const PixelImage img = Shot("field-face-up");
+    for (Engine::Node* n : cards) {
+        PlayCard& c = *n->GetComponent<PlayCard>();
+        const PixelRect r = Bounds(*c.insideRenderer->GetNode().Parent());
+        ASSERT_GT(r.w, 20);
+        const PixelRect inner{r.x + r.w / 5, r.y + r.h / 5, r.w * 3 / 5, r.h * 3 / 5};
+        EXPECT_GT(Colours(img, inner), 40u) << c.insideRenderer->sprite->name;
     }
 }
 

@@ -46,6 +46,7 @@ protected:
         backend = Engine::SdlBackend::Create(o, error);
         ASSERT_NE(backend, nullptr) << error;
         game = std::make_unique<Game>(prefs, GameForm::menus);
+        game->Art().AttachTo(*backend);
         loop = std::make_unique<Engine::Loop>(*backend, game->GetScene());
         Engine::Application::targetFrameRate = -1;
     }

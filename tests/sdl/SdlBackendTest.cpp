@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -172,6 +174,33 @@ TEST_F(SdlBackendTest, AtlasSpritesAndFlipsAndMirroredTransforms) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Near(At(img, c.at), c.want)) << c.what << ": " << Describe(At(img, c.at));
+}
+
+// An atlas named by UseAtlas is read when first drawn, released after ten seconds of frames
+// unused and read again when drawn again; one that cannot be read draws its sprites as their
+// fill. Removing the file shows when it is read.
+TEST_F(SdlBackendTest, UsedAtlasesAreReadOnDemandAndReleasedWhenIdle) {
+    Open();
+    const std::string file = std::string(VARNHOLT_TEST_TMP) + "/on-demand.png";
+    std::string error;
+    ASSERT_TRUE(SdlBackend::SavePng(PixelImage{1, 1, {255, 0, 0, 255}}, file, error)) << error;
+    backend->UseAtlas(2, file);
+    Engine::Application::vSyncCount = 0;  // frames as fast as they go
+    Sprite red = Art("red", {4, 4}, {0, 0, 1, 1});  // its fill is blue
+    red.atlas = 2;
+    red.region = {0, 0, 1, 1};
+    Node& n = AddSprite(atlas.Add(red), {0, 0, 0});
+    EXPECT_TRUE(Near(At(backend->Capture(scene), {0, 0}), {1, 0, 0, 1})) << "read at its first draw";
+    n.SetActive(false);
+    for (int f = 0; f < 200; ++f) backend->Present(scene);
+    std::filesystem::remove(file);
+    n.SetActive(true);
+    EXPECT_TRUE(Near(At(backend->Capture(scene), {0, 0}), {1, 0, 0, 1})) << "kept while unused a short while";
+    n.SetActive(false);
+    for (int f = 0; f < 320; ++f) backend->Present(scene);
+    n.SetActive(true);
+    EXPECT_TRUE(Near(At(backend->Capture(scene), {0, 0}), {0, 0, 1, 1})) << "released, and gone when read again";
+    Engine::Application::Reset();
 }
 
 TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {

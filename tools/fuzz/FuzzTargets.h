@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/InputActions.h"
 #include "engine/AudioFile.h"
+#include "engine/AtlasIndex.h"
 #include "engine/Preferences.h"
 #include "engine/StreamBuffer.h"
 
@@ -184,6 +185,23 @@ inline void AudioFile(const std::uint8_t* data, std::size_t size) {
         float l, r;
         while (ring.Frame(k, l, r)) ring.Release(++k);
         if (ring.Ended(k)) break;
+    }
+}
+
+// An atlas index from arbitrary bytes: every sprite kept lies inside its atlas and has a
+// world size.
+inline void AtlasIndexText(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> errors;
+    const Engine::AtlasIndex index = Engine::AtlasIndex::Parse(
+        std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.tsv", errors);
+    for (const auto& e : index.entries) {
+        if (e.atlas >= index.atlases.size()) std::abort();
+        const auto& a = index.atlases[e.atlas];
+        const Engine::Rect& r = e.region;
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > static_cast<float>(a.width) ||
+            r.y + r.h > static_cast<float>(a.height) || !(e.size.x > 0) || !(e.size.y > 0))
+            std::abort();
+        if (a.file.find('/') != std::string::npos) std::abort();
     }
 }
 

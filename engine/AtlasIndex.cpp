@@ -1,0 +1,175 @@
+#include "engine/AtlasIndex.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Backend.h"
+
+namespace Engine {
+
+namespace {
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        out.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) return out;
+        start = tab + 1;
+    }
+}
+
+bool ToInt(std::string_view s, int& v) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+
+bool ToFloat(std::string_view s, float& v) {
+    // from_chars for floats accepts "inf" and "nan", which no world size may be.
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+
+// A file named by an index stays beside it: no folders, no way up.
+bool PlainFileName(std::string_view f) {
+    return !f.empty() && f != "." && f != ".." && f.find('/') == std::string_view::npos &&
+           f.find('\\') == std::string_view::npos && f.find('\0') == std::string_view::npos;
+}
+
+constexpr int kMaxAtlasSide = 16384;
+}  // namespace
+
+AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
+                             std::vector<std::string>& errors) {
+    AtlasIndex index;
+    std::size_t lineNo = 0, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        auto bad = [&](const std::string& why) {
+            errors.push_back(std::string(where) + ":" + std::to_string(lineNo) + ": " + why);
+        };
+        const std::vector<std::string_view> f = Fields(line);
+        if (f[0] == "atlas") {
+            Atlas a;
+            if (f.size() != 5 || !ToInt(f[3], a.width) || !ToInt(f[4], a.height)) {
+                bad("an atlas line is: atlas, id, file, width, height");
+                continue;
+            }
+            if (a.width <= 0 || a.height <= 0 || a.width > kMaxAtlasSide || a.height > kMaxAtlasSide) {
+                bad("atlas size out of range");
+                continue;
+            }
+            if (!PlainFileName(f[2])) {
+                bad("the atlas file must be a plain file name beside the index");
+                continue;
+            }
+            a.id = std::string(f[1]);
+            a.file = std::string(f[2]);
+            if (std::any_of(index.atlases.begin(), index.atlases.end(),
+                            [&](const Atlas& o) { return o.id == a.id; })) {
+                bad("atlas \"" + a.id + "\" declared twice");
+                continue;
+            }
+            index.atlases.push_back(std::move(a));
+        } else if (f[0] == "sprite") {
+            int x = 0, y = 0, w = 0, h = 0;
+            Entry e;
+            if ((f.size() != 9 && f.size() != 10) || f[1].empty() || !ToInt(f[3], x) || !ToInt(f[4], y) ||
+                !ToInt(f[5], w) || !ToInt(f[6], h) || !ToFloat(f[7], e.size.x) || !ToFloat(f[8], e.size.y)) {
+                bad("a sprite line is: sprite, name, atlas id, x, y, width, height, world width, world "
+                    "height[, source]");
+                continue;
+            }
+            const auto a = std::find_if(index.atlases.begin(), index.atlases.end(),
+                                        [&](const Atlas& o) { return o.id == f[2]; });
+            if (a == index.atlases.end()) {
+                bad("sprite \"" + std::string(f[1]) + "\" names an atlas not declared above it");
+                continue;
+            }
+            if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > a->width - w || y > a->height - h) {
+                bad("sprite \"" + std::string(f[1]) + "\" lies outside its atlas");
+                continue;
+            }
+            if (e.size.x <= 0 || e.size.y <= 0) {
+                bad("sprite \"" + std::string(f[1]) + "\" has no world size");
+                continue;
+            }
+            e.name = std::string(f[1]);
+            e.atlas = static_cast<std::size_t>(a - index.atlases.begin());
+            // Rows counted from the top in the file, from the bottom for the renderers.
+            e.region = {static_cast<float>(x), static_cast<float>(a->height - y - h), static_cast<float>(w),
+                        static_cast<float>(h)};
+            e.source = f.size() == 10 ? std::string(f[9]) : "-";
+            index.entries.push_back(std::move(e));
+        } else {
+            bad("unknown line kind \"" + std::string(f[0].substr(0, 32)) + "\"");
+        }
+    }
+    return index;
+}
+
+void SpriteLibrary::Load(const std::filesystem::path& indexFile, std::vector<std::string>& errors) {
+    std::ifstream in(indexFile, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        errors.push_back("cannot read the atlas index " + indexFile.string());
+        return;
+    }
+    const AtlasIndex index = AtlasIndex::Parse(text.str(), indexFile.filename().string(), errors);
+    std::vector<int> number(index.atlases.size(), 0);  // 0: the image is missing
+    for (std::size_t i = 0; i < index.atlases.size(); ++i) {
+        const std::filesystem::path image = indexFile.parent_path() / index.atlases[i].file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(image, ec)) {
+            errors.push_back("atlas image missing: " + image.string() + " (its pictures stay placeholders)");
+            continue;
+        }
+        number[i] = static_cast<int>(files_.size());
+        files_.push_back(image);
+    }
+    for (const AtlasIndex::Entry& e : index.entries) {
+        if (number[e.atlas] == 0 || byName_.count(e.name)) continue;
+        Sprite s;
+        s.name = e.name;
+        s.atlas = number[e.atlas];
+        s.region = e.region;
+        s.size = e.size;
+        byName_.emplace(e.name, &sprites_.Add(std::move(s)));
+    }
+}
+
+void SpriteLibrary::LoadFolder(const std::filesystem::path& folder, std::vector<std::string>& errors) {
+    std::vector<std::filesystem::path> indexes;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".tsv") indexes.push_back(it->path());
+    if (ec) {
+        errors.push_back("cannot list the art folder " + folder.string() + ": " + ec.message());
+        return;
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (const auto& p : indexes) Load(p, errors);
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) const {
+    const auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void SpriteLibrary::AttachTo(Backend& backend) const {
+    for (std::size_t i = 1; i < files_.size(); ++i) backend.UseAtlas(static_cast<int>(i), files_[i]);
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/sdl/Damage.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+PixelBox Clip(PixelBox b, PixelBox area) {
+    return {std::max(b.x0, area.x0), std::max(b.y0, area.y0), std::min(b.x1, area.x1),
+            std::min(b.y1, area.y1)};
+}
+PixelBox Union(PixelBox a, PixelBox b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+bool Overlap(PixelBox a, PixelBox b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+bool Inside(PixelBox inner, PixelBox outer) {
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+constexpr std::size_t kMaxBoxes = 16;
+}  // namespace
+
+void Damage(const std::vector<DrawStamp>& before, const std::vector<DrawStamp>& now, PixelBox area,
+            std::vector<PixelBox>& boxes) {
+    boxes.clear();
+    auto add = [&](PixelBox b) {
+        b = Clip(b, area);
+        if (!b.Empty()) boxes.push_back(b);
+    };
+    const std::size_t n = std::max(before.size(), now.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < before.size() && i < now.size() && before[i] == now[i]) continue;
+        if (i < before.size()) add(before[i].box);
+        if (i < now.size()) add(now[i].box);
+    }
+    if (boxes.empty()) return;
+    if (boxes.size() > kMaxBoxes) {
+        PixelBox all = boxes.front();
+        for (const PixelBox& b : boxes) all = Union(all, b);
+        boxes.assign(1, all);
+    }
+    // Grow boxes over the commands they would cut, and merge the ones that meet, until
+    // neither changes anything.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (PixelBox& b : boxes)
+            for (const DrawStamp& s : now)
+                if (!s.plain && Overlap(s.box, b) && !Inside(Clip(s.box, area), b)) {
+                    b = Union(b, Clip(s.box, area));
+                    changed = true;
+                }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size();)
+                if (Overlap(boxes[i], boxes[j])) {
+                    boxes[i] = Union(boxes[i], boxes[j]);
+                    boxes.erase(boxes.begin() + static_cast<long>(j));
+                    changed = true;
+                } else {
+                    ++j;
+                }
+    }
+    long painted = 0;
+    for (const PixelBox& b : boxes) painted += b.Area();
+    if (painted * 10 > area.Area() * 6) boxes.assign(1, area);
+}
+
+}  // namespace Engine

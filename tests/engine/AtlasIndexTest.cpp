@@ -1,0 +1,139 @@
+#include "engine/AtlasIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using Engine::AtlasIndex;
+using Engine::SpriteLibrary;
+
+// A 64 x 32 atlas: the file counts rows from the top, the sprites from the bottom.
+TEST(AtlasIndexTest, GoodLinesBecomeRegionsCountedFromTheBottom) {
+    std::vector<std::string> errors;
+    const AtlasIndex index = AtlasIndex::Parse(
+        "# made by a script\n"
+        "atlas\ta\ta.png\t64\t32\r\n"
+        "\n"
+        "sprite\ttop_left\ta\t0\t0\t16\t8\t2\t1\tgi:broadsword\n"
+        "sprite\tbottom_right\ta\t48\t24\t16\t8\t0.5\t0.25\n",
+        "t.tsv", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(index.atlases.size(), 1u);
+    EXPECT_EQ(index.atlases[0].file, "a.png");
+    ASSERT_EQ(index.entries.size(), 2u);
+    EXPECT_EQ(index.entries[0].region, (Engine::Rect{0, 24, 16, 8}));
+    EXPECT_EQ(index.entries[0].source, "gi:broadsword");
+    EXPECT_EQ(index.entries[1].region, (Engine::Rect{48, 0, 16, 8}));
+    EXPECT_FLOAT_EQ(index.entries[1].size.x, 0.5f);
+    EXPECT_FLOAT_EQ(index.entries[1].size.y, 0.25f);
+    EXPECT_EQ(index.entries[1].source, "-");
+}
+
+// Each bad line is reported with its line number and left out; the good line after it loads.
+TEST(AtlasIndexTest, BadLinesAreReportedAndSkipped) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"sprite\tx\ta\t60\t0\t16\t8\t1\t1", "outside its atlas"},
+        {"sprite\tx\ta\t0\t30\t16\t8\t1\t1", "outside its atlas"},
+        {"sprite\tx\ta\t-1\t0\t16\t8\t1\t1", "outside its atlas"},
+        {"sprite\tx\ta\t0\t0\t0\t8\t1\t1", "outside its atlas"},
+        {"sprite\tx\tnope\t0\t0\t16\t8\t1\t1", "not declared"},
+        {"sprite\tx\ta\t0\t0\t16\t8\t1", "a sprite line is"},
+        {"sprite\tx\ta\t0\t0\t16\t8\tnan\t1", "a sprite line is"},
+        {"sprite\tx\ta\t0\t0\t16\t8\t1\t0", "no world size"},
+        {"sprite\tx\ta\t0\t0\t16px\t8\t1\t1", "a sprite line is"},
+        {"atlas\tb\t../secret.png\t64\t32", "plain file name"},
+        {"atlas\tb\tsub/b.png\t64\t32", "plain file name"},
+        {"atlas\tb\tb.png\t0\t32", "size out of range"},
+        {"atlas\ta\ta2.png\t64\t32", "declared twice"},
+        {"atlas\tb\tb.png\t64", "an atlas line is"},
+        {"sprite x a 0 0 16 8 1 1", "unknown line kind"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        const AtlasIndex index = AtlasIndex::Parse(
+            std::string("atlas\ta\ta.png\t64\t32\n") + c.line + "\nsprite\tgood\ta\t0\t0\t16\t8\t1\t1\n",
+            "t.tsv", errors);
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_NE(errors[0].find("t.tsv:2: "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << c.line << " -> " << errors[0];
+        EXPECT_EQ(index.atlases.size(), 1u) << c.line;
+        ASSERT_EQ(index.entries.size(), 1u) << c.line;
+        EXPECT_EQ(index.entries[0].name, "good");
+    }
+}
+
+struct SpriteLibraryTest : testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::path(VARNHOLT_TEST_TMP) /
+              ("atlas-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+};
+
+// An index whose second image is missing keeps the first atlas's sprites, numbered from 1
+// (0 is the placeholders'), and says which image it lacks; names it never had are not found.
+TEST_F(SpriteLibraryTest, MissingImageLeavesItsSpritesOut) {
+    Write("here.png", "pixels");
+    Write("cards.tsv",
+          "atlas\there\there.png\t64\t32\n"
+          "atlas\tgone\tgone.png\t64\t32\n"
+          "sprite\tweapons_0\there\t0\t0\t16\t8\t28\t28\n"
+          "sprite\tweapons_1\tgone\t0\t0\t16\t8\t28\t28\n");
+    SpriteLibrary lib;
+    std::vector<std::string> errors;
+    lib.LoadFolder(dir, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("gone.png"), std::string::npos) << errors[0];
+    const Engine::Sprite* s = lib.Find("weapons_0");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->atlas, 1);
+    EXPECT_EQ(s->region, (Engine::Rect{0, 24, 16, 8}));
+    EXPECT_FLOAT_EQ(s->size.x, 28);
+    ASSERT_EQ(lib.AtlasFiles().size(), 2u);
+    EXPECT_EQ(lib.AtlasFiles()[1], dir / "here.png");
+    EXPECT_EQ(lib.Find("weapons_1"), nullptr);
+    EXPECT_EQ(lib.Find("no_such_sprite"), nullptr);
+}
+
+// Two indexes number their atlases one after the other; a name loaded twice keeps the first.
+TEST_F(SpriteLibraryTest, IndexesShareOneNumberingAndFirstNameWins) {
+    Write("a.png", "x");
+    Write("b.png", "x");
+    Write("1.tsv", "atlas\ta\ta.png\t8\t8\nsprite\tsame\ta\t0\t0\t8\t8\t1\t1\n");
+    Write("2.tsv",
+          "atlas\ta\tb.png\t8\t8\nsprite\tsame\ta\t0\t0\t4\t4\t1\t1\nsprite\tother\ta\t0\t0\t4\t4\t1\t1\n");
+    SpriteLibrary lib;
+    std::vector<std::string> errors;
+    lib.LoadFolder(dir, errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_NE(lib.Find("same"), nullptr);
+    EXPECT_EQ(lib.Find("same")->atlas, 1);
+    EXPECT_EQ(lib.Find("same")->region.w, 8);
+    ASSERT_NE(lib.Find("other"), nullptr);
+    EXPECT_EQ(lib.Find("other")->atlas, 2);
+}
+
+TEST_F(SpriteLibraryTest, MissingIndexOrFolderIsReported) {
+    SpriteLibrary lib;
+    std::vector<std::string> errors;
+    lib.Load(dir / "none.tsv", errors);
+    lib.LoadFolder(dir / "no-folder", errors);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("none.tsv"), std::string::npos);
+    EXPECT_NE(errors[1].find("no-folder"), std::string::npos);
+    EXPECT_EQ(lib.Count(), 0u);
+}
+
+}  // namespace

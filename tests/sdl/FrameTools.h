@@ -1,0 +1,28 @@
+#pragma once
+// Pixel checks shared by the frame tests.
+#include <cmath>
+#include <cstddef>
+#include <set>
+
+#include "engine/sdl/SdlBackend.h"
+
+namespace Varnholt::Testing {
+
+inline bool Near(Engine::Color a, Engine::Color b, float tol) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+// Quantised colours inside r: a drawn picture has dozens, a placeholder's fill and label a
+// few.
+inline std::size_t Colours(const Engine::PixelImage& img, Engine::PixelRect r) {
+    std::set<int> seen;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Engine::Color c = img.At(x, y);
+            auto q = [](float v) { return static_cast<int>(v * 31 + 0.5f); };
+            seen.insert((q(c.r) << 10) | (q(c.g) << 5) | q(c.b));
+        }
+    return seen.size();
+}
+
+}  // namespace Varnholt::Testing
