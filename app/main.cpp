@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
 #endif
     }
     // The menus form: the intros, then the attract match behind its overlay and the menus.
-    Game game(prefs, GameForm::menus);
+    // The online profile and the analytics log go beside prefs.json.
+    Game game(prefs, GameForm::menus, GameServices::OnThisComputer(folder.empty() ? "." : folder));
     game.Art().AttachTo(*backend);
     Engine::Loop loop(*backend, game.GetScene());
     // --frames N runs exactly N frames and ends through the close button's quit request.

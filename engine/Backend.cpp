@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/InputActions.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -11,7 +12,13 @@ void Loop::Frame() {
     backend_.Pump(scene_);
     const double start = backend_.Now();
     if (startTime_ < 0) startTime_ = start;
-    Time::deltaTime = lastFrameStart_ < 0 ? Time::fixedStep : static_cast<float>(start - lastFrameStart_);
+    double gap = lastFrameStart_ < 0 ? Time::fixedStep : start - lastFrameStart_;
+    // A message box held the last frame: its open time is not frame time.
+    if (MessageBox::TakeShown() && lastFrameStart_ >= 0) {
+        startTime_ += gap - Time::fixedStep;
+        gap = Time::fixedStep;
+    }
+    Time::deltaTime = static_cast<float>(gap);
     Time::realtimeSinceStartup = start - startTime_;
     lastFrameStart_ = start;
     scene_.Start();  // no-op once started

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/IGPGSNotices.h"
+#include "core/IQuestLookup.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -17,7 +19,7 @@ class IAchievementsManager;
 class IGPGSManager;
 class LevelManager;
 
-class GameManager : public Engine::Cloneable<GameManager> {
+class GameManager : public Engine::Cloneable<GameManager>, public IGPGSNotices, public IQuestLookup {
 public:
     // The scene sets every reference before the scene starts.
     void Connect(IGUIManager& gui, LevelManager& level, IAchievementsManager& achievements,
@@ -67,19 +69,19 @@ public:
 
     // Quests (to the quests), for the finish screen and the quests menu.
     void FinishedGame();
-    std::string_view GetAchievementNameText(int id) const;
-    std::string_view GetAchievementDescText(int id) const;
-    bool IsAchievementHidden(int id) const;
-    int GetAchievementTotalToUnlock(int id) const;
-    int GetAchievementsTotalCount() const;
-    int GetAchievementCurrentLocalValue(int id) const;
-    bool IsSteamAchievementUnlocked(int id) const;
+    std::string_view GetAchievementNameText(int id) const override;
+    std::string_view GetAchievementDescText(int id) const override;
+    bool IsAchievementHidden(int id) const override;
+    int GetAchievementTotalToUnlock(int id) const override;
+    int GetAchievementsTotalCount() const override;
+    int GetAchievementCurrentLocalValue(int id) const override;
+    bool IsSteamAchievementUnlocked(int id) const override;
 
     // Online games service: its notices go to the menus, the menus' requests to it.
-    void GPGSLoggedIn(std::string_view userName, const Engine::Sprite* avatar);
-    void GPGSLoggedOut();
-    void GPGSSetLogging();
-    void GPGSPhoto(const Engine::Sprite* avatar);
+    void GPGSLoggedIn(std::string_view userName, const Engine::Sprite* avatar) override;
+    void GPGSLoggedOut() override;
+    void GPGSSetLogging() override;
+    void GPGSPhoto(const Engine::Sprite* avatar) override;
     void GPGSSign();
     void GPGSAutoSignIn();
     void GPGSAchievementsMenu();

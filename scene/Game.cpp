@@ -9,14 +9,17 @@
 #include "core/SaveMan.h"
 #include "core/Utils.h"
 #include "engine/Application.h"
-#include "engine/AtlasEvents.h"
 #include "engine/Assets.h"
+#include "engine/AtlasEvents.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/MessageBox.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/Widgets.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "scene/AudioBuilder.h"
@@ -27,7 +30,17 @@
 #include "scene/InputBuilder.h"
 #include "scene/MenuLayout.h"
 #include "scene/PointerLayout.h"
+#include "scene/QuestsMenuBuilder.h"
 #include "services/AchievementsManager.h"
+#include "services/AdMobManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/GPGSManager.h"
+#include "services/GUIAchievements.h"
+#include "services/LocalAdClient.h"
+#include "services/LocalAnalyticsLog.h"
+#include "services/LocalGamesClient.h"
+#include "services/PoolAchievementsMenuManager.h"
+#include "services/ThreadDispatcher.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
@@ -44,7 +57,13 @@ Engine::SpriteLibrary LoadArt() {
 }
 }  // namespace
 
-Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs), art_(LoadArt()), cardArt_(art_) {
+GameServices GameServices::OnThisComputer(std::filesystem::path folder) {
+    return {std::move(folder), LocalGamesClient::AccountLoginName(),
+            LocalAnalyticsLog::EnabledByEnvironment()};
+}
+
+Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services)
+    : prefs_(prefs), art_(LoadArt()), cardArt_(art_) {
     const bool menus = form == GameForm::menus;
     if (!menus) {
         // Saved records in their start-up order (versions first), and the language; in the
@@ -58,13 +77,22 @@ Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs), art_(Load
     }
 
     Engine::Node& root = scene_.Root();
+    // First in the tree: what other threads handed over runs before the frame's own work.
+    root.AddChild("Dispatcher").AddComponent<ThreadDispatcher>();
     const AudioGroups groups = BuildMixerGroups(mixer_);
     audioManager_ = &BuildAudioManager(root, mixer_, groups, sounds_);
+    // Filled once the quests exist: the online client takes them as its achievements.
+    Engine::Node* servicesNode = menus ? &root.AddChild("Services") : nullptr;
     gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();
     if (menus) BuildMenus(root);
     IGUIManager& gui = menus ? static_cast<IGUIManager&>(*guiManager_) : gui_;
     IPlayersEvents& playersEvents = menus ? static_cast<IPlayersEvents&>(*guiManager_) : gui_;
     achievementsManager_ = &root.AddChild("Achievements").AddComponent<AchievementsManager>();
+    if (menus) {
+        BuildServices(*servicesNode, services);
+        BuildQuestsMenu();
+    }
+    IGPGSManager& gpgs = menus ? static_cast<IGPGSManager&>(*gpgsManager_) : gpgs_;
     paralaxManager_ = &BuildBattlegrounds(root, sceneryArt_);
     funniesManager_ = &BuildCritters(root, sceneryArt_, templates_);
     playersManager_ = &BuildFighters(root, sceneryArt_, templates_, groups.sfxInGame);
@@ -82,8 +110,8 @@ Game::Game(Engine::Preferences& prefs, GameForm form) : prefs_(prefs), art_(Load
     levelManager_->playersManager = playersManager_;
     levelManager_->paralaxManager = paralaxManager_;
     levelManager_->funniesManager = funniesManager_;
-    achievementsManager_->Connect(gpgs_);
-    gameManager_->Connect(gui, *levelManager_, *achievementsManager_, gpgs_);
+    achievementsManager_->Connect(gpgs);
+    gameManager_->Connect(gui, *levelManager_, *achievementsManager_, gpgs);
     if (menus) {
         guiManager_->gameManager = gameManager_;
         guiManager_->playersManager = playersManager_;
@@ -98,13 +126,9 @@ void Game::BuildMenus(Engine::Node& root) {
     screenFader_ = &guiNode.AddComponent<ScreenFader>();
     GUIManager& gui = *guiManager_;
     gui.prefs = &prefs_;
-    gui.adMobManager = &ads_;
-    gui.analyticsManager = &analytics_;
-    gui.guiAchievements = &questsList_;
     gui.screenFader = screenFader_;
     gui.mainCam = &camera;
     screenFader_->guiManager = guiManager_;
-    screenFader_->adMobManager = &ads_;
     // A set that cannot be built leaves the menus without input; the app checks for that
     // before it starts and stops with the reason.
     const InputBuild input = BuildInputsManager(root, gui);
@@ -116,11 +140,60 @@ void Game::BuildMenus(Engine::Node& root) {
     BuildPointer(root, guiNode, gui, sceneryArt_);
 }
 
+void Game::BuildServices(Engine::Node& node, const GameServices& setup) {
+    const bool onDisk = !setup.dataFolder.empty();
+    gamesClient_ = &node.AddComponent<LocalGamesClient>(
+        onDisk ? setup.dataFolder / LocalGamesClient::kProfileFileName : std::filesystem::path(),
+        setup.accountName, LocalGamesClient::FromQuests(*achievementsManager_));
+    adClient_ = &node.AddComponent<LocalAdClient>();
+    gpgsManager_ = &node.AddComponent<GPGSManager>();
+    adMobManager_ = &node.AddComponent<AdMobManager>();
+    analyticsManager_ = &node.AddComponent<AnalyticsManager>();
+
+    gpgsManager_->userAvatarBlank =
+        &sceneryArt_.Get("userAvatarBlank", {0.55f, 0.55f, 0.6f, 1}, "?", {128, 128});
+    gpgsManager_->Connect(*gamesClient_, *gameManager_, *achievementsManager_);
+    adMobManager_->Connect(*adClient_, *guiManager_);
+    if (onDisk && setup.analytics) analyticsLog_ = std::make_unique<LocalAnalyticsLog>(setup.dataFolder);
+    analyticsManager_->Connect(analyticsLog_.get());
+
+    guiManager_->adMobManager = adMobManager_;
+    guiManager_->analyticsManager = analyticsManager_;
+    screenFader_->adMobManager = adMobManager_;
+}
+
+void Game::BuildQuestsMenu() {
+    // The interface art's pictures by their names; placeholders where the art has none.
+    std::vector<const Engine::Sprite*> icons;
+    for (int i = 0; i < achievementsManager_->GetAchievementsTotalCount(); ++i)
+        icons.push_back(&sceneryArt_.Get("achievementsUnlockedSprites_" + std::to_string(i),
+                                         {0.85f, 0.65f, 0.2f, 1}, std::to_string(i + 1), {120, 120}));
+    const Engine::Sprite& locked =
+        sceneryArt_.Get("achievementsLockedSprite", {0.3f, 0.28f, 0.26f, 1}, "", {120, 120});
+    questLineTemplate_ = QuestsMenuBuilder::BuildLineTemplate();
+    if (Engine::Node* n = questLineTemplate_->Find("Card BG Icon"))
+        if (auto* image = n->GetComponent<Engine::Image>()) {
+            image->sprite = &locked;
+            image->color = {1, 1, 1, 1};
+        }
+    // The menu layer places its rows in world units.
+    questsMenu_ = &QuestsMenuBuilder::Build(*screenFader_->menuQuestsObject, *questLineTemplate_,
+                                            *gameManager_, icons, 1 / MenuLayout::kPixelsPerUnit)
+                       .menu;
+    questsMenu_->achievementsLockedSprite = &locked;
+    guiManager_->guiAchievements = questsMenu_;
+}
+
 void Game::SaveOnExit() {
     SaveMan.SaveAll(prefs_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Background work may still hand actions back; none may outlive the scene they touch.
+    ThreadDispatcher::Reset();
+    AnalyticsManager::Reset();
+    PoolAchievementsMenuManager::Reset();
+}
 
 void Game::ResetStaticRecords() {
     GameState.Reset();
@@ -135,7 +208,12 @@ void Game::ResetStaticRecords() {
     Engine::Input::Reset();
     Engine::Trace::Reset();
     Engine::Audio::Reset();
+    Engine::MessageBox::Reset();
+    Engine::Screen::Reset();
     AudioManager::Reset();
+    ThreadDispatcher::Reset();
+    AnalyticsManager::Reset();
+    PoolAchievementsMenuManager::Reset();
     Engine::AtlasEvents::Reset();
 }
 

@@ -257,7 +257,7 @@ constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 0.86f};
 constexpr Engine::Color kButtonColor{0.18f, 0.32f, 0.58f, 1};
 constexpr Engine::Color kBoxColor{0.35f, 0.75f, 0.4f, 1};
 constexpr Engine::Color kTextColor{1, 1, 1, 1};
-constexpr float kPixelsPerUnit = 96;  // reference pixels per world unit in the default view
+constexpr float kPixelsPerUnit = MenuLayout::kPixelsPerUnit;
 
 float FontSize(Kind kind) {
     switch (kind) {

@@ -48,6 +48,9 @@ struct MenuRow {
 struct MenuLayout {
     MenuLayout() = delete;
 
+    // Reference pixels (the canvas units rows are given in) per world unit in the default view.
+    static constexpr float kPixelsPerUnit = 96;
+
     // Builds the layer under canvas and wires it into gui and fader. Throws
     // std::logic_error naming what is missing when a screen, a fade image or a canvas group
     // is left unwired, since a transition toward it could not complete.

@@ -1,9 +1,23 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include "engine/Application.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 
 namespace Engine {
+
+HeadlessBackend::HeadlessBackend() : audio_(false) {
+    Audio::SetDevice(&audio_);
+    MessageBox::Install([this](std::string_view title, std::string_view text) {
+        boxes_.push_back({std::string(title), std::string(text)});
+        now_ += dialogHold;
+    });
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (Audio::Device() == &audio_) Audio::SetDevice(nullptr);
+    MessageBox::Install(nullptr);
+}
 
 void HeadlessBackend::Pump(Scene& scene) {
     // The clock moves before the frame so the loop measures exactly delta_.

@@ -5,6 +5,7 @@
 // audio device is installed: fixed output settings, and a log of source calls that stays
 // off (so a long headless run keeps flat memory) until a test switches it on.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -16,10 +17,8 @@ namespace Engine {
 
 class HeadlessBackend final : public Backend {
 public:
-    HeadlessBackend() : audio_(false) { Audio::SetDevice(&audio_); }
-    ~HeadlessBackend() override {
-        if (Audio::Device() == &audio_) Audio::SetDevice(nullptr);
-    }
+    HeadlessBackend();
+    ~HeadlessBackend() override;
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
     HeadlessAudio& Sound() { return audio_; }
@@ -34,6 +33,15 @@ public:
     void InjectFocus(bool focused) { focus_ = focused; }
     void InjectQuit() { quit_ = true; }
     long Presented() const { return presented_; }
+
+    // Message boxes shown while it lives, in order; each holds the clock for dialogHold
+    // seconds, as a player reading it would.
+    struct ShownBox {
+        std::string title;
+        std::string text;
+    };
+    const std::vector<ShownBox>& MessageBoxes() const { return boxes_; }
+    double dialogHold = 0;
 
     // Device input, fed into Input (Input.h) at the next pump in the order injected.
     // Positions are reference pixels; the touch helpers use the mouse's finger.
@@ -86,6 +94,7 @@ private:
     std::optional<bool> focus_;
     bool quit_ = false;
     long presented_ = 0;
+    std::vector<ShownBox> boxes_;
     HeadlessAudio audio_;
 };
 

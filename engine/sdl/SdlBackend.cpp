@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -19,7 +20,9 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/Damage.h"
@@ -411,7 +414,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
-SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    MessageBox::Install([window = impl_->window](std::string_view title, std::string_view text) {
+        const std::string t(title), body(text);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), body.c_str(), window) != 0)
+            std::fprintf(stderr, "%s\n%s\n", t.c_str(), body.c_str());
+    });
+    UpdateScreen();
+}
 
 void SdlBackend::Impl::OpenGamepads() {
     if (!padPending) return;
@@ -428,6 +438,19 @@ void SdlBackend::Impl::OpenAudio() {
 
 SdlBackend::~SdlBackend() {
     if (impl_->audio && Audio::Device() == impl_->audio.get()) Audio::SetDevice(nullptr);
+    MessageBox::Install(nullptr);
+}
+
+void SdlBackend::UpdateScreen() {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    Screen::pixelWidth = w;
+    Screen::pixelHeight = h;
+    // Some drivers know no dpi: 0 says so.
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) != 0) dpi = 0;
+    Screen::dpi = dpi;
 }
 
 double SdlBackend::Now() {
@@ -489,6 +512,9 @@ void SdlBackend::Pump(Scene& scene) {
                         scene.BroadcastFocus(focused);
                     }
                 }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    UpdateScreen();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

@@ -93,6 +93,8 @@ public:
 private:
     struct Impl;
     explicit SdlBackend(std::unique_ptr<Impl> impl);
+    // The screen record (engine/Screen.h): the drawable size and the display's dpi.
+    void UpdateScreen();
     std::unique_ptr<Impl> impl_;
 };
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/GameState.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
+#include "engine/ThreadPool.h"
+#include "services/ThreadDispatcher.h"
 
 namespace Varnholt {
 namespace {
@@ -29,6 +33,20 @@ TEST(GameTest, SceneStartKeepsTheFacadesCreationSetUp) {
 
     game.GetScene().RunFrame(GameConstants::frameStep, GameConstants::frameStep);
     EXPECT_EQ(game.Gui().log.Count("UpdateMe"), 1);
+}
+
+// Work handed to the main thread from another thread runs in the scene's next frame; a run
+// that hands nothing to the background starts no thread.
+TEST(GameTest, ActionsHandedToTheMainThreadRunInTheNextFrame) {
+    Engine::MemoryPreferences prefs;
+    Game game(prefs);
+    game.GetScene().Start();
+    for (int i = 0; i < 3; ++i) game.GetScene().RunFrame(GameConstants::frameStep, GameConstants::frameStep);
+    EXPECT_FALSE(Engine::ThreadPool::Shared().Running());
+    std::thread::id ranOn;
+    std::thread([&] { ThreadDispatcher::RunOnMainThread([&] { ranOn = std::this_thread::get_id(); }); }).join();
+    game.GetScene().RunFrame(GameConstants::frameStep, GameConstants::frameStep);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -123,10 +123,9 @@ TEST(FinishScreenTest, ResultBookingAnalyticsAndSoundOfEveryEnding) {
                       slot == c.bookedSlot ? 1 : 0)
                 << "slot " << slot;
         EXPECT_EQ(SaveMan.finishedMatches, finishedBefore + 1);
-        const CallLog& events = rig.d.GetGame().Analytics().log;
-        EXPECT_EQ(events.Count("ReportSinglePlayerWinEvent"), c.winEvents);
-        EXPECT_EQ(events.Count("ReportSinglePlayerLoseEvent"), c.loseEvents);
-        EXPECT_EQ(events.Count("ReportMultiPlayerGameEvent"), c.multiEvents);
+        EXPECT_EQ(rig.d.LoggedEvents("singleplayer_win"), c.winEvents);
+        EXPECT_EQ(rig.d.LoggedEvents("singleplayer_lose"), c.loseEvents);
+        EXPECT_EQ(rig.d.LoggedEvents("multiplayer_game"), c.multiEvents);
         const AudioManager& audio = *AudioManager::Instance();
         const Engine::AudioClip* chants[] = {audio.UIGameWinnerKnightAClip, audio.UIGameWinnerSkeletonAClip,
                                              audio.UIGameLoserKnightAClip, audio.UIGameLoserSkeletonAClip,

@@ -184,7 +184,7 @@ TEST(MatchFlowTest, NewMatchFromTheRulesPageEndToEnd) {
         EXPECT_EQ(GameState.rightPlayerType, PlayerType::ai);
         EXPECT_EQ(GameState.gameMode, c.mode);
         EXPECT_TRUE(rig.gui.inGameHUDTopMenuAnimator->IsInState("Shown"));
-        EXPECT_EQ(rig.d.GetGame().Ads().log.Count("RequestInterstitial"), 1);
+        EXPECT_EQ(rig.d.GetGame().AdClient()->log.Count("CreateInterstitial"), 1);
     }
 }
 
@@ -380,8 +380,8 @@ TEST(MatchFlowTest, FocusLossPausesOnlyARunningMatch) {
     rig.d.Focus(false);
     rig.d.Focus(true);
     ASSERT_TRUE(rig.Settle(MenuScreen::pauseMenu));
-    const int clicks = rig.d.GetGame().Ads().log.Count("HideBanner");  // unchanged below
-    rig.d.Focus(false);                                                // on the pause menu
+    const int clicks = rig.d.GetGame().AdClient()->log.Count("HideBanner");  // unchanged below
+    rig.d.Focus(false);                                                      // on the pause menu
     rig.d.Focus(true);
     rig.d.Step(30);
     EXPECT_TRUE(rig.Settled(MenuScreen::pauseMenu));
@@ -390,7 +390,7 @@ TEST(MatchFlowTest, FocusLossPausesOnlyARunningMatch) {
     rig.d.Focus(true);
     ASSERT_TRUE(rig.Settle(MenuScreen::inGameMenu));
     EXPECT_FALSE(GameState.paused);
-    EXPECT_EQ(rig.d.GetGame().Ads().log.Count("HideBanner"), clicks);
+    EXPECT_EQ(rig.d.GetGame().AdClient()->log.Count("HideBanner"), clicks);
 }
 
 // ---- The back keys ----
@@ -566,9 +566,23 @@ TEST(MatchFlowTest, AMatchWonByClicksReachesTheFinishScreenAndTheStoredRecords) 
     EXPECT_FALSE(g.statsPlayersAttackSuccessPairsRow->ActiveSelf());
     EXPECT_EQ(SaveMan.results4x4[0].GetValue(), 1);  // one classic win
     EXPECT_EQ(SaveMan.finishedMatches, 1);
-    EXPECT_EQ(rig.d.GetGame().Analytics().log.Count("ReportSinglePlayerWinEvent"), 1);
+    EXPECT_EQ(rig.d.LoggedEvents("singleplayer_win"), 1);
 
     ASSERT_TRUE(rig.d.Tap("Quit Button"));
+    ASSERT_TRUE(rig.Settle(MenuScreen::mainMenu));
+
+    // The quests menu shows the booked win: the first quest, one win of one, done.
+    rig.gui.ShowQuestsMenu();
+    ASSERT_TRUE(rig.Settle(MenuScreen::questsMenu));
+    Engine::Node* list = rig.d.FindOnScreen("Quests List");
+    ASSERT_TRUE(list && list->ChildCount() > 0);
+    Engine::Node& first = list->Child(0);
+    EXPECT_EQ(first.Find("Achievement Number")->GetComponent<Engine::Text>()->text, "I.");
+    EXPECT_EQ(
+        first.Find("Achievement Text/Progress Bar Full/Values/Current")->GetComponent<Engine::Text>()->text,
+        "1");
+    EXPECT_TRUE(first.Find("Card FP Icon")->ActiveSelf());
+    rig.gui.BackToMainMenu();
     ASSERT_TRUE(rig.Settle(MenuScreen::mainMenu));
     Engine::Application::Quit();  // the window's close button; the app saves on it
     rig.d.GetGame().SaveOnExit();

@@ -2,7 +2,17 @@
 // Whole-scene menu tests: the menus form of the game on memory preferences and the headless
 // backend, driven frame by frame with injected touches, keys and focus. Names repeat across
 // screens, so Tap looks an object up under the screen being shown.
+//
+// The services write into a fresh folder of the test's own (never the player's), the account
+// is "tester", and no advert ever loads unless the test scripts the advert client before it
+// is requested.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
+#include <string>
 #include <string_view>
 
 #include "core/GameState.h"
@@ -13,6 +23,7 @@
 #include "engine/Preferences.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "scene/Game.h"
+#include "services/LocalAdClient.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
@@ -20,7 +31,35 @@ namespace Varnholt::Testing {
 
 class MenuDriver {
 public:
-    MenuDriver() : game_(prefs_, GameForm::menus), loop_(backend_, game_.GetScene()) {}
+    explicit MenuDriver(bool analytics = true)
+        : folder_(FreshFolder()),
+          game_(prefs_, GameForm::menus, {folder_, "tester", analytics}),
+          loop_(backend_, game_.GetScene()) {
+        game_.AdClient()->script.loadSeconds = std::numeric_limits<double>::infinity();
+    }
+
+    // A folder of its own for each driver of a test, emptied first.
+    static std::filesystem::path FreshFolder() {
+        static int drivers = 0;
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "menus-" + std::to_string(++drivers);
+        if (test) name += std::string("-") + test->test_suite_name() + "-" + test->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        const std::filesystem::path dir = std::filesystem::path(VARNHOLT_TEST_TMP) / name;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    const std::filesystem::path& Folder() const { return folder_; }
+    // Lines of the analytics log in the test's folder for that event.
+    int LoggedEvents(std::string_view event) const {
+        std::ifstream in(folder_ / "analytics.jsonl");
+        const std::string tag = "\"event\":\"" + std::string(event) + "\"";
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find(tag) != std::string::npos;
+        return n;
+    }
 
     Game& GetGame() { return game_; }
     GUIManager& Gui() { return *game_.Menus(); }
@@ -108,6 +147,7 @@ public:
     }
 
 private:
+    std::filesystem::path folder_;
     Engine::MemoryPreferences prefs_;
     Engine::HeadlessBackend backend_;
     Game game_;

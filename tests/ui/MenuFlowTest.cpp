@@ -182,6 +182,7 @@ TEST(MenuFlowTest, ExitConfirmedSavesAndQuitsDeclinedDoesNeither) {
         SaveMan.finishedMatches = 5;
         SaveMan.gameRulesGridSize = 3;
         const int flushes = rig.driver.Prefs().saves;
+        ASSERT_EQ(rig.driver.GetGame().AdClient()->LiveAdverts(), 1u);
         if (confirm) {
             rig.gui.ExitAppConfirmButton();
             EXPECT_EQ(GameState.currentScreen, MenuScreen::loading);
@@ -193,12 +194,15 @@ TEST(MenuFlowTest, ExitConfirmedSavesAndQuitsDeclinedDoesNeither) {
             EXPECT_FALSE(Engine::Application::quitRequested);
             rig.driver.Step(1);
             EXPECT_TRUE(Engine::Application::quitRequested);
-            EXPECT_EQ(rig.driver.GetGame().Ads().log.Count("DestroyInterstitial"), 1);
-            EXPECT_EQ(rig.driver.GetGame().Analytics().log.Count("ReportEventOnAppQuit"), 1);
+            // The banner asked for at start-up is gone, and the leaving is in the log.
+            EXPECT_EQ(rig.driver.GetGame().AdClient()->LiveAdverts(), 0u);
+            EXPECT_EQ(rig.driver.LoggedEvents("app_quit"), 1);
         } else {
             rig.Go([](GUIManager& g) { g.BackToMainMenu(); }, MenuScreen::mainMenu);
             rig.driver.Step(60);
             EXPECT_FALSE(Engine::Application::quitRequested);
+            EXPECT_EQ(rig.driver.GetGame().AdClient()->LiveAdverts(), 1u);
+            EXPECT_EQ(rig.driver.LoggedEvents("app_quit"), 0);
         }
         EXPECT_EQ(rig.driver.Prefs().saves - flushes, confirm ? 1 : 0);
         SaveMan.Reset();

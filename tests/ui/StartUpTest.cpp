@@ -173,8 +173,9 @@ TEST(StartUpTest, FirstStartOfTheAttractMode) {
     ASSERT_NE(driver.GetGame().Inputs()->Controls(), nullptr);
     EXPECT_TRUE(driver.GetGame().Inputs()->Controls()->UIDemoMenu().enabled());
     EXPECT_FALSE(driver.GetGame().Inputs()->Controls()->UIMainMenu().enabled());
-    EXPECT_EQ(driver.GetGame().Gpgs().log.Count("GPGSAutoSignIn"), 1);
-    EXPECT_EQ(driver.GetGame().Ads().log.Count("RequestBanner"), 1);
+    // Sign-in was not asked for before, so the corner says signed out; the banner is there.
+    EXPECT_EQ(driver.Gui().GPGSUserName->GetComponent<Engine::Text>()->text, "Not signed in");
+    EXPECT_EQ(driver.GetGame().AdClient()->log.Count("CreateBanner"), 1);
 }
 
 }  // namespace
