@@ -77,8 +77,11 @@ struct MatchRig {
         ASSERT_TRUE(Settle(MenuScreen::mainMenu));
         ASSERT_TRUE(d.Tap(twoPlayers ? "Multiplayer Button" : "Singleplayer Button"));
         ASSERT_TRUE(Settle(MenuScreen::modeMenu));
-        if (relax != GameState.relaxMode) {
+        if (!twoPlayers && relax != GameState.relaxMode) {
             ASSERT_TRUE(d.Tap("Relax Button"));
+        }
+        if (!twoPlayers) {
+            ASSERT_EQ(GameState.relaxMode, relax);
         }
         ASSERT_TRUE(d.Tap(mode == 1 ? "Battle Button" : "Classic Button"));
         if (twoPlayers) {
@@ -174,6 +177,9 @@ TEST(MatchFlowTest, NewMatchFromTheRulesPageEndToEnd) {
         EXPECT_EQ(midpoint - pressed, 12);
         EXPECT_EQ(fadedIn - midpoint, 12);
         EXPECT_GT(fieldIn, midpoint);
+        // The field's slide-in may start at the midpoint (classic has no fighters to wait
+        // for); its end must come after the fade-in, which arms its first-slide-in step.
+        EXPECT_GT(fieldIn, fadedIn);
         EXPECT_GT(begun, std::max(fieldIn, fadedIn));
         EXPECT_EQ(TraceCount("event:TopHUD Panel:MenuVisibleFinished"), 1);
         EXPECT_EQ(TraceCount(horn), c.horn ? 1 : 0);
@@ -495,7 +501,8 @@ TEST(MatchFlowTest, LeavingAMatchStartsTheAttractMatchBehindTheMainMenu) {
             PlayToFinish(rig);
             ASSERT_TRUE(rig.d.RunUntil([&] { return field.IsInState("Hidden"); }, 60));
         } else {
-            rig.StartAndPlay(true, c.mode, true);  // two players with a relax tick left on
+            rig.StartAndPlay(true, c.mode);
+            GameState.relaxMode = true;  // a tick left on from a single-player visit
         }
         ads.loaded = c.advert;
         GameState.lastInterstitialTime = -1000;
