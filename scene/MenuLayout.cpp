@@ -1,5 +1,6 @@
 #include "scene/MenuLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "scene/HudLayout.h"
 #include "scene/IntroLayout.h"
 #include "scene/RulesLayout.h"
+#include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
@@ -253,10 +255,45 @@ const MenuRow kRows[] = {
 };
 
 constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 0.86f};
-constexpr Engine::Color kButtonColor{0.18f, 0.32f, 0.58f, 1};
+// The panel picture is light parchment; darkened, it keeps its gilt edge under white text.
+constexpr Engine::Color kPanelTint{0.30f, 0.27f, 0.27f, 0.94f};
+constexpr Engine::Color kButtonColor{0.30f, 0.33f, 0.40f, 1};  // the plain look of buttonNormalSprite1
 constexpr Engine::Color kBoxColor{0.35f, 0.75f, 0.4f, 1};
 constexpr Engine::Color kTextColor{1, 1, 1, 1};
+constexpr Engine::Color kWhite{1, 1, 1, 1};
 constexpr float kPixelsPerUnit = 96;  // reference pixels per world unit in the default view
+
+// Buttons that show a symbol rather than a word: the pictogram the art has for it. Without
+// the art the button keeps the symbol as its text.
+struct Pictogram {
+    std::string_view symbol;
+    std::string_view sprite;
+};
+constexpr std::array<Pictogram, 8> kPictograms{{
+    {"II", "buttonIconPause"},
+    {"\u2605", "buttonIconAchievements"},
+    {"\u2302", "buttonIconBack"},
+    {"\u25C0", "buttonIconPrev"},
+    {"\u25B6", "buttonIconNext"},
+    {"+", "buttonIconLogin"},
+    {"\u2212", "buttonIconLogout"},
+    {"\u263E", "buttonIconRelax"},
+}};
+
+// Small pictures with art of their own, by row name.
+constexpr std::array<Pictogram, 5> kBoxPictures{{
+    {"Relax Tick", "buttonIconYes"},
+    {"Left Knight", "statsPlayerLeftKnight"},
+    {"Left Skeleton", "statsPlayerLeftSkeleton"},
+    {"Right Knight", "statsPlayerRightKnight"},
+    {"Right Skeleton", "statsPlayerRightSkeleton"},
+}};
+
+std::string_view Find(std::span<const Pictogram> table, std::string_view key) {
+    for (const Pictogram& p : table)
+        if (p.symbol == key) return p.sprite;
+    return {};
+}
 
 float FontSize(Kind kind) {
     switch (kind) {
@@ -284,13 +321,23 @@ Engine::Image& AddRect(Engine::Node& n, float w, float h, Engine::Color color) {
     return img;
 }
 
-void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui) {
+// A picture of the art by name, drawn untinted; the placeholder has the plain look.
+Engine::Image& AddPicture(Engine::Node& n, float w, float h, SpriteProvider& art, std::string_view name,
+                          Engine::Color plain, std::string_view label = {}) {
+    Engine::Image& img = AddRect(n, w, h, kWhite);
+    img.sprite = &art.Get(name, plain, label, img.size);
+    return img;
+}
+
+void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui, SpriteProvider& art) {
     Engine::Node& n = parent.AddChild(std::string(r.name));
     n.localPosition = {r.x / kPixelsPerUnit, r.y / kPixelsPerUnit, 0};
     switch (r.kind) {
-        case Kind::panel:
-            AddRect(n, r.w, r.h, kPanelColor);
+        case Kind::panel: {
+            Engine::Image& img = AddPicture(n, r.w, r.h, art, "menuPanelSprite", kPanelColor);
+            if (art.Art("menuPanelSprite")) img.color = kPanelTint;
             break;
+        }
         case Kind::title:
         case Kind::label:
         case Kind::value: {
@@ -300,19 +347,29 @@ void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui) {
         }
         case Kind::button: {
             n.SetTag(std::string(GameConstants::tagButton));
-            Engine::Image& img = AddRect(n, r.w, r.h, kButtonColor);
+            // The menus swap in the button's own picture family when a screen opens.
+            Engine::Image& img = AddPicture(n, r.w, r.h, art, "buttonNormalSprite1", kButtonColor);
             if (r.image) gui.*r.image = &img;
             auto& hit = n.AddComponent<Engine::HitBox>();
             hit.size = img.size;
             hit.order = kHitOrderMenu;
-            Engine::Text& text = AddText(n.AddChild("Label"), Kind::label, r.fixedText);
+            std::string_view icon = Find(kPictograms, r.fixedText);
+            if (!art.Art(icon)) icon = {};
+            if (!icon.empty()) {
+                const float side = 0.72f * std::min(r.w, r.h);
+                AddPicture(n.AddChild("Icon"), side, side, art, icon, kButtonColor);
+            }
+            Engine::Text& text = AddText(n.AddChild("Label"), Kind::label, icon.empty() ? r.fixedText : "");
             if (r.text) gui.*r.text = &text;
             break;
         }
         case Kind::group:
             break;
         case Kind::box:
-            AddRect(n, r.w, r.h, kBoxColor);
+            if (const std::string_view picture = Find(kBoxPictures, r.name); !picture.empty())
+                AddPicture(n, r.w, r.h, art, picture, kBoxColor);
+            else
+                AddRect(n, r.w, r.h, kBoxColor);
             break;
     }
     if (r.node) gui.*r.node = &n;
@@ -341,7 +398,8 @@ void WireMainMenuCorner(Engine::Node& canvas, GUIManager& gui) {
     gui.GPGSUserName = main ? Named(*main, "GPGS User Name") : nullptr;
 }
 
-// The exit screen's six theme pictures, themes 3 .. 8 left to right.
+// The exit screen's six theme pictures, themes 3 .. 8 left to right; the screen shows each
+// theme's available or locked picture when it opens.
 void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
     Engine::Node* exit = canvas.Find(MenuLayout::ScreenName(kExit));
     Engine::Node* row = exit ? Named(*exit, "Theme Icons") : nullptr;
@@ -349,7 +407,9 @@ void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
     for (std::size_t i = 0; i < gui.dlcIconsImages.size(); ++i) {
         Engine::Node& icon = row->AddChild("Theme Icon " + std::to_string(i + 3));
         icon.localPosition = {(static_cast<float>(i) - 2.5f) * 150 / kPixelsPerUnit, 0, 0};
-        gui.dlcIconsImages[i] = &AddRect(icon, 110, 110, kBoxColor);
+        Engine::Image& img = AddRect(icon, 110, 110, kWhite);
+        img.sprite = gui.dlcAvailableIcons[i];
+        gui.dlcIconsImages[i] = &img;
     }
 }
 }  // namespace
@@ -364,8 +424,11 @@ std::string_view MenuLayout::ScreenName(MenuScreen screen) {
     return {};
 }
 
-void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader) {
-    BuildHudLayer(canvas.AddChild(std::string(hudName)), gui);
+void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader, SpriteProvider* sprites) {
+    // Without a provider, placeholders only: they outlive every scene.
+    static SpriteProvider placeholders;
+    SpriteProvider& art = sprites ? *sprites : placeholders;
+    BuildHudLayer(canvas.AddChild(std::string(hudName)), gui, art);
 
     Engine::Node& dim = canvas.AddChild(std::string(dimName));
     fader.FadeImgBetween = &FullView(dim, {0, 0, 0, 0});
@@ -386,16 +449,16 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
             if (!parent)
                 throw std::logic_error("menu layer: no parent \"" + std::string(row.parent) + "\" for \"" +
                                        std::string(row.name) + "\"");
-            BuildRow(row, *parent, gui);
+            BuildRow(row, *parent, gui, art);
         }
     }
     WireMainMenuCorner(canvas, gui);
-    WireThemeIcons(canvas, gui);
     BuildRulesWidgets(*canvas.Find(ScreenName(MenuScreen::singlePlayMenu1)),
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
-                      *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui);
+                      *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui, art);
+    WireThemeIcons(canvas, gui);
 
-    BuildIntros(canvas, gui);
+    BuildIntros(canvas, gui, art);
 
     // Black at creation like the fader leaves it, but switched off: only the quit fade
     // switches it on, so the game never starts behind a black sheet.
