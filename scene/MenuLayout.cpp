@@ -80,6 +80,8 @@ constexpr MenuRow Box(MenuScreen s, std::string_view parent, std::string_view na
     return {s, parent, name, Kind::box, x, y, w, h, nullptr, nullptr, n, {}, false};
 }
 
+constexpr std::string_view kGameTitle = "Game Title";
+
 constexpr MenuScreen kInGame = MenuScreen::inGameMenu, kMain = MenuScreen::mainMenu,
                      kMode = MenuScreen::modeMenu, kSingle1 = MenuScreen::singlePlayMenu1,
                      kSingle2 = MenuScreen::singlePlayMenu2, kMulti = MenuScreen::multiPlayMenu,
@@ -93,7 +95,7 @@ const MenuRow kRows[] = {
     Button(kInGame, {}, "InGame Pause Button", 880, 470, 110, 90, nullptr, &G::inGamePauseButtonImage, "II"),
 
     Panel(kMain, "Main Panel", 0, -40, 760, 860),
-    Title(kMain, "Game Title", 320, nullptr, "Varnholt"),
+    Title(kMain, kGameTitle, 320, nullptr, "Varnholt"),
     Button(kMain, {}, "Singleplayer Button", 0, 180, 560, 104, &G::text_menu_button_single,
            &G::singleplayerButtonImage),
     Button(kMain, {}, "Multiplayer Button", 0, 55, 560, 104, &G::text_menu_button_multi,
@@ -334,11 +336,22 @@ void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui, SpritePro
     n.localPosition = {r.x / kPixelsPerUnit, r.y / kPixelsPerUnit, 0};
     switch (r.kind) {
         case Kind::panel: {
+            // The demo band runs across the whole match, edge to edge: no framed panel.
+            if (r.screen == kDemo) {
+                AddRect(n, r.w, r.h, kPanelColor);
+                break;
+            }
             Engine::Image& img = AddPicture(n, r.w, r.h, art, "menuPanelSprite", kPanelColor);
             if (art.Art("menuPanelSprite")) img.color = kPanelTint;
             break;
         }
         case Kind::title:
+            // The game's name is its logo where the art has it.
+            if (r.name == kGameTitle && art.Art("introLogo")) {
+                AddPicture(n, 400, 150, art, "introLogo", kPanelColor);
+                break;
+            }
+            [[fallthrough]];
         case Kind::label:
         case Kind::value: {
             Engine::Text& text = AddText(n, r.kind, r.fixedText);
