@@ -348,7 +348,8 @@ void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui, SpritePro
         case Kind::title:
             // The game's name is its logo where the art has it.
             if (r.name == kGameTitle && art.Art("introLogo")) {
-                AddPicture(n, 400, 150, art, "introLogo", kPanelColor);
+                n.localPosition.y -= 10 / kPixelsPerUnit;  // clear of the panel's edge
+                AddPicture(n, 340, 128, art, "introLogo", kPanelColor);
                 break;
             }
             [[fallthrough]];
@@ -425,6 +426,23 @@ void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
         gui.dlcIconsImages[i] = &img;
     }
 }
+
+// The lives rule's name goes with its line, which only a battle shows.
+void MoveLivesNames(Engine::Node& canvas, GUIManager& gui) {
+    const std::pair<MenuScreen, Engine::Node*> lines[] = {{kSingle2, gui.gameRulesSingleLivesLineGO},
+                                                          {kMulti, gui.gameRulesMultiLivesLineGO}};
+    const std::string_view names[] = {"text_menu_singlerule_lives", "text_menu_multirule_lives"};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        Engine::Node* screen = canvas.Find(MenuLayout::ScreenName(lines[i].first));
+        Engine::Node* name = screen ? Named(*screen, names[i]) : nullptr;
+        Engine::Node* line = lines[i].second;
+        if (!name || !line) continue;
+        name->SetParent(*line, true);
+        // The line lies in the page's pixel canvas; the name keeps its size in world units.
+        const Engine::Vec3 s = line->LossyScale();
+        name->localScale = {1 / s.x, 1 / s.y, 1};
+    }
+}
 }  // namespace
 
 std::span<const MenuRow> MenuLayout::Rows() {
@@ -470,6 +488,7 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
                       *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui, art);
     WireThemeIcons(canvas, gui);
+    MoveLivesNames(canvas, gui);
 
     BuildIntros(canvas, gui, art);
 

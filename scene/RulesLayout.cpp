@@ -160,10 +160,10 @@ Node& BuildPreview(Node& page, const PreviewFields& f, GUIManager& gui, SpritePr
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -120 : 120;
         const std::string s = side == 0 ? "Left" : "Right";
-        gui.*f.banner[side] = &AddImage(Child(area, "Banner " + s, {x, 20}), kBannerSize);
+        gui.*f.banner[side] = &AddImage(Child(area, "Banner " + s, {x, 36}), kBannerSize);
         if (f.shadow[side])
             gui.*f.shadow[side] =
-                &AddImage(Child(area, "Shadow " + s, {x, -120}), {160, 32}, {0, 0, 0, 0.5f});
+                &AddImage(Child(area, "Shadow " + s, {x, -108}), {130, 14}, {0, 0, 0, 0.35f});
         gui.*f.character[side] = &AddImage(Child(area, "Character " + s, {x, -10}), kPortraitSize);
         if (f.name[side]) gui.*f.name[side] = &AddText(Child(area, "Name " + s, {x, 210}), 44);
         Node& livesRow = Child(area, "Lives Row " + s, {x, -200});
