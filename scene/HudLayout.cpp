@@ -173,8 +173,8 @@ constexpr CounterLook kAttack{"hudAttackIcon", {0.95f, 0.55f, 0.15f, 1}};
 constexpr CounterLook kDefend{"hudDefendIcon", {0.3f, 0.6f, 1, 1}};
 constexpr CounterLook kLives{"hudLivesIcon", {0.9f, 0.2f, 0.25f, 1}};
 
-Engine::Node& Counter(Engine::Node& parent, std::string name, Vec2 at, SpriteProvider& art, const CounterLook& look,
-                      Engine::Text*& text) {
+Engine::Node& Counter(Engine::Node& parent, std::string name, Vec2 at, SpriteProvider& art,
+                      const CounterLook& look, Engine::Text*& text) {
     Engine::Node& n = Child(parent, std::move(name), at);
     AddPicture(Child(n, "Icon", {-40, 0}), {50, 50}, art, look.icon, look.plain);
     Engine::Node& value = Child(n, "Value", {18, 0});
@@ -183,8 +183,9 @@ Engine::Node& Counter(Engine::Node& parent, std::string name, Vec2 at, SpritePro
     return n;
 }
 
-void BuildSide(Engine::Node& top, GUIManager& gui, SpriteProvider& art, Side s, const Engine::ControllerPtr& lives,
-               const Engine::ControllerPtr& cards, const Engine::ControllerPtr& points) {
+void BuildSide(Engine::Node& top, GUIManager& gui, SpriteProvider& art, Side s,
+               const Engine::ControllerPtr& lives, const Engine::ControllerPtr& cards,
+               const Engine::ControllerPtr& points) {
     const bool right = s.dir > 0;
     const std::string p = s.prefix;
     auto x = [&](float fromMiddle) { return s.dir * fromMiddle; };

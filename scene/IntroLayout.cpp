@@ -40,8 +40,8 @@ constexpr Engine::Color kBack{0.02f, 0.02f, 0.04f, 1};
 // An intro's dark sheet with its logo picture and, under it, a line of text (none when empty).
 // Without the art the logo's placeholder carries the name it stands for.
 Engine::Node& IntroNode(Engine::Node& canvas, const char* name, SpriteProvider& art, const char* logo,
-                        Engine::Vec2 logoPixels, float logoY, const char* logoLabel, const char* title, float titleY,
-                        float fontPixels) {
+                        Engine::Vec2 logoPixels, float logoY, const char* logoLabel, const char* title,
+                        float titleY, float fontPixels) {
     Engine::Node& n = canvas.AddChild(name);
     n.AddComponent<Engine::CanvasGroup>().alpha = 0;
     auto& back = n.AddComponent<Engine::Image>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/GameState.h"
 #include "engine/Camera.h"
@@ -268,7 +269,7 @@ constexpr float kPixelsPerUnit = 96;  // reference pixels per world unit in the 
 // Buttons that show a symbol rather than a word: the pictogram the art has for it. Without
 // the art the button keeps the symbol as its text.
 struct Pictogram {
-    std::string_view symbol;
+    std::string_view key;  // the symbol, or the row's name
     std::string_view sprite;
 };
 constexpr std::array<Pictogram, 8> kPictograms{{
@@ -293,7 +294,7 @@ constexpr std::array<Pictogram, 5> kBoxPictures{{
 
 std::string_view Find(std::span<const Pictogram> table, std::string_view key) {
     for (const Pictogram& p : table)
-        if (p.symbol == key) return p.sprite;
+        if (p.key == key) return p.sprite;
     return {};
 }
 
@@ -325,9 +326,9 @@ Engine::Image& AddRect(Engine::Node& n, float w, float h, Engine::Color color) {
 
 // A picture of the art by name, drawn untinted; the placeholder has the plain look.
 Engine::Image& AddPicture(Engine::Node& n, float w, float h, SpriteProvider& art, std::string_view name,
-                          Engine::Color plain, std::string_view label = {}) {
+                          Engine::Color plain) {
     Engine::Image& img = AddRect(n, w, h, kWhite);
-    img.sprite = &art.Get(name, plain, label, img.size);
+    img.sprite = &art.Get(name, plain, "", img.size);
     return img;
 }
 

@@ -53,7 +53,8 @@ struct MenuLayout {
     // std::logic_error naming what is missing when a screen, a fade image or a canvas group
     // is left unwired, since a transition toward it could not complete. The pictures come from
     // sprites (placeholders only when it is null); it must outlive the layer.
-    static void Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader, SpriteProvider* sprites = nullptr);
+    static void Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader,
+                      SpriteProvider* sprites = nullptr);
 
     // Every row of every screen, in building order.
     static std::span<const MenuRow> Rows();

@@ -47,10 +47,9 @@ Image& AddImage(Node& n, Vec2 size, Color color = {1, 1, 1, 1}) {
 }
 
 // A picture of the art by name, untinted; the placeholder has the plain look.
-Image& AddPicture(Node& n, Vec2 size, SpriteProvider& art, std::string_view name, Color plain,
-                  std::string_view label = {}) {
+Image& AddPicture(Node& n, Vec2 size, SpriteProvider& art, std::string_view name, Color plain) {
     Image& img = AddImage(n, size);
-    img.sprite = &art.Get(name, plain, label, {size.x / kPixelsPerUnit, size.y / kPixelsPerUnit});
+    img.sprite = &art.Get(name, plain, "", {size.x / kPixelsPerUnit, size.y / kPixelsPerUnit});
     return img;
 }
 
@@ -134,7 +133,8 @@ void BuildRows(Node& page, int number, GUIManager& gui, SpriteProvider& art) {
         gui.*r.next = &StepButton(row, prefix + r.name + " Next Button", kNextX, true, art);
         const bool snapshot = std::string_view(r.name) == "Battleground";
         if (r.picture)
-            gui.*r.picture = &AddImage(Child(row, "Value", {kValueX, 0}), snapshot ? kSnapshotSize : kThemeIconSize);
+            gui.*r.picture =
+                &AddImage(Child(row, "Value", {kValueX, 0}), snapshot ? kSnapshotSize : kThemeIconSize);
         if (r.text) gui.*r.text = &AddText(Child(row, "Value", {kValueX, 0}), 44);
         if (r.row) gui.*r.row = &row;
     }
@@ -211,7 +211,8 @@ void MakeSprites(GUIManager& gui, SpriteProvider& art) {
     }
     const Vec2 portrait{kPortraitSize.x / kPixelsPerUnit, kPortraitSize.y / kPixelsPerUnit};
     const Vec2 banner{kBannerSize.x / kPixelsPerUnit, kBannerSize.y / kPixelsPerUnit};
-    gui.characterKnightSprite = &art.Get("characterKnightSprite", {0.75f, 0.78f, 0.85f, 1}, "knight", portrait);
+    gui.characterKnightSprite =
+        &art.Get("characterKnightSprite", {0.75f, 0.78f, 0.85f, 1}, "knight", portrait);
     gui.characterSkeletonSprite =
         &art.Get("characterSkeletonSprite", {0.9f, 0.88f, 0.78f, 1}, "skeleton", portrait);
     gui.bannerKnightBlueSprite = &art.Get("bannerKnightBlueSprite", {0.2f, 0.35f, 0.85f, 1}, "", banner);

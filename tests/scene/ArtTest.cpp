@@ -160,15 +160,32 @@ TEST(GameArt, EveryMenuSpriteResolvesToAnAtlasRegion) {
     });
     EXPECT_GT(pictures, 100);
 
-    std::vector<const Engine::Sprite*> swapped = {
-        gui.topMenuBGnot, gui.topMenuBGLeftAct, gui.topMenuBGRightAct, gui.characterKnightSprite,
-        gui.characterSkeletonSprite, gui.bannerKnightBlueSprite, gui.bannerSkeletonBlueSprite,
-        gui.bannerKnightRedSprite, gui.bannerSkeletonRedSprite, gui.buttonNormalSprite1, gui.buttonHoveredSprite1,
-        gui.buttonNormalSprite2, gui.buttonHoveredSprite2, gui.buttonNormalSprite3, gui.buttonHoveredSprite3,
-        gui.buttonSquareBigNormalSprite1, gui.buttonSquareBigHoveredSprite1, gui.buttonSquareBigNormalSprite2,
-        gui.buttonSquareBigHoveredSprite2, gui.buttonSquareBigNormalSprite3, gui.buttonSquareBigHoveredSprite3,
-        gui.buttonSquareSmallNormalSprite1, gui.buttonSquareSmallHoveredSprite1, gui.sliderNormalSprite,
-        gui.sliderHoveredSprite, gui.sliderBGHoveredSprite};
+    std::vector<const Engine::Sprite*> swapped = {gui.topMenuBGnot,
+                                                  gui.topMenuBGLeftAct,
+                                                  gui.topMenuBGRightAct,
+                                                  gui.characterKnightSprite,
+                                                  gui.characterSkeletonSprite,
+                                                  gui.bannerKnightBlueSprite,
+                                                  gui.bannerSkeletonBlueSprite,
+                                                  gui.bannerKnightRedSprite,
+                                                  gui.bannerSkeletonRedSprite,
+                                                  gui.buttonNormalSprite1,
+                                                  gui.buttonHoveredSprite1,
+                                                  gui.buttonNormalSprite2,
+                                                  gui.buttonHoveredSprite2,
+                                                  gui.buttonNormalSprite3,
+                                                  gui.buttonHoveredSprite3,
+                                                  gui.buttonSquareBigNormalSprite1,
+                                                  gui.buttonSquareBigHoveredSprite1,
+                                                  gui.buttonSquareBigNormalSprite2,
+                                                  gui.buttonSquareBigHoveredSprite2,
+                                                  gui.buttonSquareBigNormalSprite3,
+                                                  gui.buttonSquareBigHoveredSprite3,
+                                                  gui.buttonSquareSmallNormalSprite1,
+                                                  gui.buttonSquareSmallHoveredSprite1,
+                                                  gui.sliderNormalSprite,
+                                                  gui.sliderHoveredSprite,
+                                                  gui.sliderBGHoveredSprite};
     swapped.insert(swapped.end(), gui.battlegroundsSnapSprites.begin(), gui.battlegroundsSnapSprites.end());
     swapped.insert(swapped.end(), gui.dlcAvailableIcons.begin(), gui.dlcAvailableIcons.end());
     swapped.insert(swapped.end(), gui.dlcUnavailableIcons.begin(), gui.dlcUnavailableIcons.end());
