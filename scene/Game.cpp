@@ -136,7 +136,7 @@ void Game::BuildMenus(Engine::Node& root) {
     inputsManager_ = input.manager;
     gui.inputsManager = inputsManager_;
     screenFader_->inputsManager = inputsManager_;
-    MenuLayout::Build(guiNode, gui, *screenFader_);
+    MenuLayout::Build(guiNode, gui, *screenFader_, &sceneryArt_);
     BuildPointer(root, guiNode, gui, sceneryArt_);
 }
 

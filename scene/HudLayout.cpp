@@ -24,12 +24,6 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.78f};
 
-// The placeholder pictures of the HUD; they outlive every scene.
-SpriteProvider& Art() {
-    static SpriteProvider art;
-    return art;
-}
-
 Engine::Text& AddText(Engine::Node& n, float size, Color color = kTextColor) {
     auto& t = n.AddComponent<Engine::Text>();
     t.fontSize = size;
@@ -41,6 +35,14 @@ Engine::Image& AddImage(Engine::Node& n, Vec2 size, Color color) {
     auto& img = n.AddComponent<Engine::Image>();
     img.size = size;
     img.color = color;
+    return img;
+}
+
+// A picture of the art by name, untinted; the placeholder has the plain look.
+Engine::Image& AddPicture(Engine::Node& n, Vec2 size, SpriteProvider& art, std::string_view name, Color plain,
+                          std::string_view label = {}) {
+    Engine::Image& img = AddImage(n, size, {1, 1, 1, 1});
+    img.sprite = &art.Get(name, plain, label, {size.x / kPixelsPerUnit, size.y / kPixelsPerUnit});
     return img;
 }
 
@@ -161,35 +163,46 @@ struct Side {
     float dir;           // -1 left, +1 right: x grows away from the middle
 };
 
-// One counter: an icon, the number, an animator; returns the node.
-Engine::Node& Counter(Engine::Node& parent, std::string name, Vec2 at, Color icon, Engine::Text*& text) {
+// One counter: its icon, the number, an animator; returns the node.
+struct CounterLook {
+    std::string_view icon;  // the art's name
+    Color plain;            // the placeholder's fill
+};
+constexpr CounterLook kPairs{"hudPairsIcon", {0.95f, 0.92f, 0.8f, 1}};
+constexpr CounterLook kAttack{"hudAttackIcon", {0.95f, 0.55f, 0.15f, 1}};
+constexpr CounterLook kDefend{"hudDefendIcon", {0.3f, 0.6f, 1, 1}};
+constexpr CounterLook kLives{"hudLivesIcon", {0.9f, 0.2f, 0.25f, 1}};
+
+Engine::Node& Counter(Engine::Node& parent, std::string name, Vec2 at, SpriteProvider& art,
+                      const CounterLook& look, Engine::Text*& text) {
     Engine::Node& n = Child(parent, std::move(name), at);
-    AddImage(Child(n, "Icon", {-38, 0}), {30, 42}, icon);
+    AddPicture(Child(n, "Icon", {-40, 0}), {50, 50}, art, look.icon, look.plain);
     Engine::Node& value = Child(n, "Value", {18, 0});
     text = &AddText(value, 44);
     text->text = "0";
     return n;
 }
 
-void BuildSide(Engine::Node& top, GUIManager& gui, Side s, const Engine::ControllerPtr& lives,
-               const Engine::ControllerPtr& cards, const Engine::ControllerPtr& points) {
+void BuildSide(Engine::Node& top, GUIManager& gui, SpriteProvider& art, Side s,
+               const Engine::ControllerPtr& lives, const Engine::ControllerPtr& cards,
+               const Engine::ControllerPtr& points) {
     const bool right = s.dir > 0;
     const std::string p = s.prefix;
     auto x = [&](float fromMiddle) { return s.dir * fromMiddle; };
 
     Engine::Node& bgNode = Child(top, p + "TopBG", {x(570), 470});
-    Engine::Image& bg = AddImage(bgNode, {760, 120}, {1, 1, 1, 1});
+    Engine::Image& bg = AddImage(bgNode, {760, 140}, {1, 1, 1, 1});
     bg.sprite = gui.topMenuBGnot;
 
     Engine::Text* cardsText = nullptr;
-    Engine::Node& cardsNode = Counter(top, p + "Cards", {x(880), 470}, {0.95f, 0.92f, 0.8f, 1}, cardsText);
+    Engine::Node& cardsNode = Counter(top, p + "Cards", {x(880), 470}, art, kPairs, cardsText);
     Engine::Animator& cardsAnim = cardsNode.AddComponent<Engine::Animator>(cards);
 
     Engine::Node& topHud = Child(top, p + "PlayerTopHUD", {0, 0});
     Engine::Text* attackText = nullptr;
     Engine::Text* defendText = nullptr;
-    Engine::Node& attack = Counter(topHud, p + "Attack", {x(720), 470}, {0.95f, 0.55f, 0.15f, 1}, attackText);
-    Engine::Node& defend = Counter(topHud, p + "Defend", {x(560), 470}, {0.3f, 0.6f, 1, 1}, defendText);
+    Engine::Node& attack = Counter(topHud, p + "Attack", {x(720), 470}, art, kAttack, attackText);
+    Engine::Node& defend = Counter(topHud, p + "Defend", {x(560), 470}, art, kDefend, defendText);
     Engine::Animator& attackAnim = attack.AddComponent<Engine::Animator>(points);
     Engine::Animator& defendAnim = defend.AddComponent<Engine::Animator>(points);
     Engine::Node& attackFly = Child(attack, "Flying", {0, -40});
@@ -201,8 +214,7 @@ void BuildSide(Engine::Node& top, GUIManager& gui, Side s, const Engine::Control
 
     Engine::Node& livesRow = Child(top, p + "PlayerLivesRow", {0, 0});
     Engine::Text* livesText = nullptr;
-    Engine::Node& livesNode =
-        Counter(livesRow, p + "Lives", {x(380), 470}, {0.9f, 0.2f, 0.25f, 1}, livesText);
+    Engine::Node& livesNode = Counter(livesRow, p + "Lives", {x(380), 470}, art, kLives, livesText);
     Engine::Animator& livesAnim = livesNode.AddComponent<Engine::Animator>(lives);
 
     (right ? gui.topMenuRightBG : gui.topMenuLeftBG) = &bg;
@@ -241,12 +253,12 @@ Engine::Node& Panel(Engine::Node& hud, std::string name, const Engine::Controlle
 }
 }  // namespace
 
-void BuildHudLayer(Engine::Node& hud, GUIManager& gui) {
+void BuildHudLayer(Engine::Node& hud, GUIManager& gui, SpriteProvider& art) {
     hud.localScale = {1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1};
-    SpriteProvider& art = Art();
-    gui.topMenuBGnot = &art.Get("hud top plain", kPanelColor, "", {1, 1});
-    gui.topMenuBGLeftAct = &art.Get("hud top left lit", {0.2f, 0.35f, 0.85f, 0.85f}, "", {1, 1});
-    gui.topMenuBGRightAct = &art.Get("hud top right lit", {0.8f, 0.2f, 0.2f, 0.85f}, "", {1, 1});
+    const Vec2 band{760 / kPixelsPerUnit, 140 / kPixelsPerUnit};
+    gui.topMenuBGnot = &art.Get("topMenuBGnot", kPanelColor, "", band);
+    gui.topMenuBGLeftAct = &art.Get("topMenuBGLeftAct", {0.2f, 0.35f, 0.85f, 0.85f}, "", band);
+    gui.topMenuBGRightAct = &art.Get("topMenuBGRightAct", {0.8f, 0.2f, 0.2f, 0.85f}, "", band);
 
     // The play-field panel: no picture of its own, so nothing covers the cards; its clips
     // time the field's slide-in and report its end.
@@ -263,8 +275,8 @@ void BuildHudLayer(Engine::Node& hud, GUIManager& gui) {
         "lives", {{"GetBig", Pulse("Lives GetBig", 1.5f)}, {"GetSmall", Pulse("Lives GetSmall", 0.6f)}});
     const auto cards = CounterController("cards", {{"Shake", Shake()}});
     const auto points = CounterController("points", {{"Fly", Fly()}});
-    BuildSide(top, gui, {"Left", -1}, lives, cards, points);
-    BuildSide(top, gui, {"Right", 1}, lives, cards, points);
+    BuildSide(top, gui, art, {"Left", -1}, lives, cards, points);
+    BuildSide(top, gui, art, {"Right", 1}, lives, cards, points);
     gui.inGameHUDTopMenuAnimator = top.GetComponent<Engine::Animator>();
     top.SetActive(false);
 
@@ -272,6 +284,8 @@ void BuildHudLayer(Engine::Node& hud, GUIManager& gui) {
     Engine::Node& mid = Panel(hud, "HUD Panel", PanelController("HUD", ""));
     mid.AddComponent<Menu>();
     AddImage(Child(mid, "Back", {0, 445}), {340, 190}, kPanelColor);
+    AddPicture(Child(mid, "Round Icon", {-40, 505}), {34, 34}, art, "hudRoundIcon", {0.85f, 0.85f, 0.9f, 1});
+    AddPicture(Child(mid, "Clock Icon", {-130, 450}), {38, 38}, art, "hudClockIcon", {0.85f, 0.85f, 0.9f, 1});
     gui.GameRoundText = &AddText(Child(mid, "Round", {0, 505}), 36);
     gui.GameRoundText->text = "1";
     gui.GameTimeHoursText = &AddText(Child(mid, "Hours", {-70, 450}), 44);
@@ -284,10 +298,7 @@ void BuildHudLayer(Engine::Node& hud, GUIManager& gui) {
     gui.GameTimeSecondsText->text = "00";
     // The arrow points up at 0 degrees, so 90 points to the left side and 270 to the right.
     Engine::Node& arrow = Child(mid, "TurnArrow", {0, 385});
-    AddImage(Child(arrow, "Shaft", {0, 0}), {10, 56}, {1, 0.85f, 0.2f, 1});
-    Engine::Node& tip = Child(arrow, "Tip", {0, 28});
-    tip.localEuler = {0, 0, 45};
-    AddImage(tip, {26, 26}, {1, 0.85f, 0.2f, 1});
+    AddPicture(arrow, {36, 60}, art, "wheelSpinArrow", {1, 0.85f, 0.2f, 1}, "\u2191");
     gui.wheelSpinArrowGO = &arrow;
     gui.inGameHUDMenuAnimator = mid.GetComponent<Engine::Animator>();
     mid.SetActive(false);

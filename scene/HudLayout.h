@@ -10,8 +10,9 @@
 namespace Varnholt {
 
 class GUIManager;
+class SpriteProvider;
 
 // Builds the layer's nodes under hud and wires them into gui.
-void BuildHudLayer(Engine::Node& hud, GUIManager& gui);
+void BuildHudLayer(Engine::Node& hud, GUIManager& gui, SpriteProvider& art);
 
 }  // namespace Varnholt

@@ -6,6 +6,7 @@
 #include "core/GameConstants.h"
 #include "engine/Animator.h"
 #include "engine/Widgets.h"
+#include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 #include "ui/IntroDisablers.h"
 
@@ -34,27 +35,45 @@ Engine::ControllerPtr IntroController(std::string name, float length, float almo
     return c;
 }
 
-Engine::Node& IntroNode(Engine::Node& canvas, const char* name, const char* title, float fontPixels) {
+constexpr Engine::Color kBack{0.02f, 0.02f, 0.04f, 1};
+
+// An intro's dark sheet with its logo picture and, under it, a line of text (none when empty).
+// Without the art the logo's placeholder carries the name it stands for.
+Engine::Node& IntroNode(Engine::Node& canvas, const char* name, SpriteProvider& art, const char* logo,
+                        Engine::Vec2 logoPixels, float logoY, const char* logoLabel, const char* title,
+                        float titleY, float fontPixels) {
     Engine::Node& n = canvas.AddChild(name);
     n.AddComponent<Engine::CanvasGroup>().alpha = 0;
     auto& back = n.AddComponent<Engine::Image>();
     back.size = {21, 12};
-    back.color = {0.02f, 0.02f, 0.04f, 1};
-    auto& text = n.AddChild("Title").AddComponent<Engine::Text>();
-    text.text = title;
-    text.fontSize = fontPixels / kPixelsPerUnit;
-    text.color = {1, 1, 1, 1};
+    back.color = kBack;
+    Engine::Node& logoNode = n.AddChild("Logo");
+    logoNode.localPosition = {0, logoY / kPixelsPerUnit, 0};
+    auto& picture = logoNode.AddComponent<Engine::Image>();
+    picture.size = {logoPixels.x / kPixelsPerUnit, logoPixels.y / kPixelsPerUnit};
+    picture.color = {1, 1, 1, 1};
+    picture.sprite = &art.Get(logo, kBack, logoLabel, picture.size);
+    if (*title) {
+        Engine::Node& titleNode = n.AddChild("Title");
+        titleNode.localPosition = {0, titleY / kPixelsPerUnit, 0};
+        auto& text = titleNode.AddComponent<Engine::Text>();
+        text.text = title;
+        text.fontSize = fontPixels / kPixelsPerUnit;
+        text.color = {1, 1, 1, 1};
+    }
     return n;
 }
 }  // namespace
 
-void BuildIntros(Engine::Node& canvas, GUIManager& gui) {
-    Engine::Node& company = IntroNode(canvas, "Intro Company", "presents", 60);
+void BuildIntros(Engine::Node& canvas, GUIManager& gui, SpriteProvider& art) {
+    Engine::Node& company =
+        IntroNode(canvas, "Intro Company", art, "introCompanyLogo", {300, 300}, 60, "", "presents", -170, 60);
     company.AddComponent<IntroCompanyDisabler>().guiManager = &gui;
     gui.introCompanyAnimator = &company.AddComponent<Engine::Animator>(IntroController(
         "IntroCompany", 1.6f, 1.2f, "IntroCompanyAnimAlmostFinished", "IntroCompanyAnimFinished"));
 
-    Engine::Node& logos = IntroNode(canvas, "Intro Logos", "Varnholt", 140);
+    Engine::Node& logos =
+        IntroNode(canvas, "Intro Logos", art, "introLogo", {960, 360}, 0, "Varnholt", "", 0, 0);
     auto& logosHandler = logos.AddComponent<IntroLogosDisabler>();
     logosHandler.guiManager = &gui;
     // The logo's card rows: empty until the real pictures bring cards to turn.

@@ -6,7 +6,8 @@
 namespace Varnholt {
 
 class GUIManager;
+class SpriteProvider;
 
-void BuildIntros(Engine::Node& canvas, GUIManager& gui);
+void BuildIntros(Engine::Node& canvas, GUIManager& gui, SpriteProvider& art);
 
 }  // namespace Varnholt

@@ -1,5 +1,6 @@
 #include "scene/MenuLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "scene/HudLayout.h"
 #include "scene/IntroLayout.h"
 #include "scene/RulesLayout.h"
+#include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
 
@@ -79,6 +81,8 @@ constexpr MenuRow Box(MenuScreen s, std::string_view parent, std::string_view na
     return {s, parent, name, Kind::box, x, y, w, h, nullptr, nullptr, n, {}, false};
 }
 
+constexpr std::string_view kGameTitle = "Game Title";
+
 constexpr MenuScreen kInGame = MenuScreen::inGameMenu, kMain = MenuScreen::mainMenu,
                      kMode = MenuScreen::modeMenu, kSingle1 = MenuScreen::singlePlayMenu1,
                      kSingle2 = MenuScreen::singlePlayMenu2, kMulti = MenuScreen::multiPlayMenu,
@@ -92,7 +96,7 @@ const MenuRow kRows[] = {
     Button(kInGame, {}, "InGame Pause Button", 880, 470, 110, 90, nullptr, &G::inGamePauseButtonImage, "II"),
 
     Panel(kMain, "Main Panel", 0, -40, 760, 860),
-    Title(kMain, "Game Title", 320, nullptr, "Varnholt"),
+    Title(kMain, kGameTitle, 320, nullptr, "Varnholt"),
     Button(kMain, {}, "Singleplayer Button", 0, 180, 560, 104, &G::text_menu_button_single,
            &G::singleplayerButtonImage),
     Button(kMain, {}, "Multiplayer Button", 0, 55, 560, 104, &G::text_menu_button_multi,
@@ -254,10 +258,45 @@ const MenuRow kRows[] = {
 };
 
 constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 0.86f};
-constexpr Engine::Color kButtonColor{0.18f, 0.32f, 0.58f, 1};
+// The panel picture is light parchment; darkened, it keeps its gilt edge under white text.
+constexpr Engine::Color kPanelTint{0.30f, 0.27f, 0.27f, 0.94f};
+constexpr Engine::Color kButtonColor{0.30f, 0.33f, 0.40f, 1};  // the plain look of buttonNormalSprite1
 constexpr Engine::Color kBoxColor{0.35f, 0.75f, 0.4f, 1};
 constexpr Engine::Color kTextColor{1, 1, 1, 1};
+constexpr Engine::Color kWhite{1, 1, 1, 1};
 constexpr float kPixelsPerUnit = MenuLayout::kPixelsPerUnit;
+
+// Buttons that show a symbol rather than a word: the pictogram the art has for it. Without
+// the art the button keeps the symbol as its text.
+struct Pictogram {
+    std::string_view key;  // the symbol, or the row's name
+    std::string_view sprite;
+};
+constexpr std::array<Pictogram, 8> kPictograms{{
+    {"II", "buttonIconPause"},
+    {"\u2605", "buttonIconAchievements"},
+    {"\u2302", "buttonIconBack"},
+    {"\u25C0", "buttonIconPrev"},
+    {"\u25B6", "buttonIconNext"},
+    {"+", "buttonIconLogin"},
+    {"\u2212", "buttonIconLogout"},
+    {"\u263E", "buttonIconRelax"},
+}};
+
+// Small pictures with art of their own, by row name.
+constexpr std::array<Pictogram, 5> kBoxPictures{{
+    {"Relax Tick", "buttonIconYes"},
+    {"Left Knight", "statsPlayerLeftKnight"},
+    {"Left Skeleton", "statsPlayerLeftSkeleton"},
+    {"Right Knight", "statsPlayerRightKnight"},
+    {"Right Skeleton", "statsPlayerRightSkeleton"},
+}};
+
+std::string_view Find(std::span<const Pictogram> table, std::string_view key) {
+    for (const Pictogram& p : table)
+        if (p.key == key) return p.sprite;
+    return {};
+}
 
 float FontSize(Kind kind) {
     switch (kind) {
@@ -285,14 +324,36 @@ Engine::Image& AddRect(Engine::Node& n, float w, float h, Engine::Color color) {
     return img;
 }
 
-void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui) {
+// A picture of the art by name, drawn untinted; the placeholder has the plain look.
+Engine::Image& AddPicture(Engine::Node& n, float w, float h, SpriteProvider& art, std::string_view name,
+                          Engine::Color plain) {
+    Engine::Image& img = AddRect(n, w, h, kWhite);
+    img.sprite = &art.Get(name, plain, "", img.size);
+    return img;
+}
+
+void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui, SpriteProvider& art) {
     Engine::Node& n = parent.AddChild(std::string(r.name));
     n.localPosition = {r.x / kPixelsPerUnit, r.y / kPixelsPerUnit, 0};
     switch (r.kind) {
-        case Kind::panel:
-            AddRect(n, r.w, r.h, kPanelColor);
+        case Kind::panel: {
+            // The demo band runs across the whole match, edge to edge: no framed panel.
+            if (r.screen == kDemo) {
+                AddRect(n, r.w, r.h, kPanelColor);
+                break;
+            }
+            Engine::Image& img = AddPicture(n, r.w, r.h, art, "menuPanelSprite", kPanelColor);
+            if (art.Art("menuPanelSprite")) img.color = kPanelTint;
             break;
+        }
         case Kind::title:
+            // The game's name is its logo where the art has it.
+            if (r.name == kGameTitle && art.Art("introLogo")) {
+                n.localPosition.y -= 10 / kPixelsPerUnit;  // clear of the panel's edge
+                AddPicture(n, 340, 128, art, "introLogo", kPanelColor);
+                break;
+            }
+            [[fallthrough]];
         case Kind::label:
         case Kind::value: {
             Engine::Text& text = AddText(n, r.kind, r.fixedText);
@@ -301,19 +362,29 @@ void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui) {
         }
         case Kind::button: {
             n.SetTag(std::string(GameConstants::tagButton));
-            Engine::Image& img = AddRect(n, r.w, r.h, kButtonColor);
+            // The menus swap in the button's own picture family when a screen opens.
+            Engine::Image& img = AddPicture(n, r.w, r.h, art, "buttonNormalSprite1", kButtonColor);
             if (r.image) gui.*r.image = &img;
             auto& hit = n.AddComponent<Engine::HitBox>();
             hit.size = img.size;
             hit.order = kHitOrderMenu;
-            Engine::Text& text = AddText(n.AddChild("Label"), Kind::label, r.fixedText);
+            std::string_view icon = Find(kPictograms, r.fixedText);
+            if (!art.Art(icon)) icon = {};
+            if (!icon.empty()) {
+                const float side = 0.72f * std::min(r.w, r.h);
+                AddPicture(n.AddChild("Icon"), side, side, art, icon, kButtonColor);
+            }
+            Engine::Text& text = AddText(n.AddChild("Label"), Kind::label, icon.empty() ? r.fixedText : "");
             if (r.text) gui.*r.text = &text;
             break;
         }
         case Kind::group:
             break;
         case Kind::box:
-            AddRect(n, r.w, r.h, kBoxColor);
+            if (const std::string_view picture = Find(kBoxPictures, r.name); !picture.empty())
+                AddPicture(n, r.w, r.h, art, picture, kBoxColor);
+            else
+                AddRect(n, r.w, r.h, kBoxColor);
             break;
     }
     if (r.node) gui.*r.node = &n;
@@ -342,7 +413,8 @@ void WireMainMenuCorner(Engine::Node& canvas, GUIManager& gui) {
     gui.GPGSUserName = main ? Named(*main, "GPGS User Name") : nullptr;
 }
 
-// The exit screen's six theme pictures, themes 3 .. 8 left to right.
+// The exit screen's six theme pictures, themes 3 .. 8 left to right; the screen shows each
+// theme's available or locked picture when it opens.
 void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
     Engine::Node* exit = canvas.Find(MenuLayout::ScreenName(kExit));
     Engine::Node* row = exit ? Named(*exit, "Theme Icons") : nullptr;
@@ -350,25 +422,29 @@ void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
     for (std::size_t i = 0; i < gui.dlcIconsImages.size(); ++i) {
         Engine::Node& icon = row->AddChild("Theme Icon " + std::to_string(i + 3));
         icon.localPosition = {(static_cast<float>(i) - 2.5f) * 150 / kPixelsPerUnit, 0, 0};
-        gui.dlcIconsImages[i] = &AddRect(icon, 110, 110, kBoxColor);
+        Engine::Image& img = AddRect(icon, 110, 110, kWhite);
+        img.sprite = gui.dlcAvailableIcons[i];
+        gui.dlcIconsImages[i] = &img;
     }
 }
 
-// The finish screen's column heads in battle: the fighters' own pictures, untinted.
-void WireFinishIcons(GUIManager& gui) {
-    const std::pair<Engine::Node*, const Engine::Sprite*> icons[] = {
-        {gui.statsPlayerLeftKnight, gui.characterKnightSprite},
-        {gui.statsPlayerRightKnight, gui.characterKnightSprite},
-        {gui.statsPlayerLeftSkeleton, gui.characterSkeletonSprite},
-        {gui.statsPlayerRightSkeleton, gui.characterSkeletonSprite},
-    };
-    for (const auto& [node, sprite] : icons) {
-        auto* img = node ? node->GetComponent<Engine::Image>() : nullptr;
-        if (!img || !sprite) continue;
-        img->sprite = sprite;
-        img->color = kTextColor;
+// The lives rule's name goes with its line, which only a battle shows.
+void MoveLivesNames(Engine::Node& canvas, GUIManager& gui) {
+    const std::pair<MenuScreen, Engine::Node*> lines[] = {{kSingle2, gui.gameRulesSingleLivesLineGO},
+                                                          {kMulti, gui.gameRulesMultiLivesLineGO}};
+    const std::string_view names[] = {"text_menu_singlerule_lives", "text_menu_multirule_lives"};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        Engine::Node* screen = canvas.Find(MenuLayout::ScreenName(lines[i].first));
+        Engine::Node* name = screen ? Named(*screen, names[i]) : nullptr;
+        Engine::Node* line = lines[i].second;
+        if (!name || !line) continue;
+        name->SetParent(*line, true);
+        // The line lies in the page's pixel canvas; the name keeps its size in world units.
+        const Engine::Vec3 s = line->LossyScale();
+        name->localScale = {1 / s.x, 1 / s.y, 1};
     }
 }
+
 }  // namespace
 
 std::span<const MenuRow> MenuLayout::Rows() {
@@ -381,8 +457,11 @@ std::string_view MenuLayout::ScreenName(MenuScreen screen) {
     return {};
 }
 
-void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader) {
-    BuildHudLayer(canvas.AddChild(std::string(hudName)), gui);
+void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader, SpriteProvider* sprites) {
+    // Without a provider, placeholders only: they outlive every scene.
+    static SpriteProvider placeholders;
+    SpriteProvider& art = sprites ? *sprites : placeholders;
+    BuildHudLayer(canvas.AddChild(std::string(hudName)), gui, art);
 
     Engine::Node& dim = canvas.AddChild(std::string(dimName));
     fader.FadeImgBetween = &FullView(dim, {0, 0, 0, 0});
@@ -403,22 +482,22 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
             if (!parent)
                 throw std::logic_error("menu layer: no parent \"" + std::string(row.parent) + "\" for \"" +
                                        std::string(row.name) + "\"");
-            BuildRow(row, *parent, gui);
+            BuildRow(row, *parent, gui, art);
         }
     }
     WireMainMenuCorner(canvas, gui);
-    WireThemeIcons(canvas, gui);
     BuildRulesWidgets(*canvas.Find(ScreenName(MenuScreen::singlePlayMenu1)),
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
-                      *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui);
-    WireFinishIcons(gui);
+                      *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui, art);
+    WireThemeIcons(canvas, gui);
+    MoveLivesNames(canvas, gui);
     // The result line's three inks, legible on the finish screen's dark panel: the neutral
     // one (a loss, both lost) light, the sides' blue and red bright.
     gui.fontColorBlackMaterial = {0.85f, 0.85f, 0.85f, 1};
     gui.fontColorBlueMaterial = {0.35f, 0.6f, 1, 1};
     gui.fontColorRedMaterial = {1, 0.4f, 0.35f, 1};
 
-    BuildIntros(canvas, gui);
+    BuildIntros(canvas, gui, art);
 
     // Black at creation like the fader leaves it, but switched off: only the quit fade
     // switches it on, so the game never starts behind a black sheet.

@@ -20,6 +20,7 @@ namespace Varnholt {
 
 class GUIManager;
 class ScreenFader;
+class SpriteProvider;
 
 // One object of a screen. Positions are reference pixels (1920 x 1080, y up) from the
 // parent's centre; the parent is an earlier row of the same screen, or the screen itself.
@@ -53,8 +54,10 @@ struct MenuLayout {
 
     // Builds the layer under canvas and wires it into gui and fader. Throws
     // std::logic_error naming what is missing when a screen, a fade image or a canvas group
-    // is left unwired, since a transition toward it could not complete.
-    static void Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader);
+    // is left unwired, since a transition toward it could not complete. The pictures come from
+    // sprites (placeholders only when it is null); it must outlive the layer.
+    static void Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader,
+                      SpriteProvider* sprites = nullptr);
 
     // Every row of every screen, in building order.
     static std::span<const MenuRow> Rows();

@@ -22,13 +22,8 @@ using Engine::Vec2;
 constexpr float kPixelsPerUnit = 96;
 constexpr int kButtonHitOrder = 10;  // above the cards and the critters
 constexpr Color kTextColor{1, 1, 1, 1};
-constexpr Color kButtonColor{0.25f, 0.3f, 0.45f, 1};
+constexpr Color kButtonColor{0.30f, 0.33f, 0.40f, 1};  // the plain look of buttonNormalSprite1
 constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.7f};
-
-SpriteProvider& Art() {
-    static SpriteProvider art;
-    return art;
-}
 
 Node& Child(Node& parent, std::string name, Vec2 at) {
     Node& n = parent.AddChild(std::move(name));
@@ -51,14 +46,27 @@ Image& AddImage(Node& n, Vec2 size, Color color = {1, 1, 1, 1}) {
     return img;
 }
 
-// A step button: the object name the pointer looks up, its picture and its arrow.
-Image& StepButton(Node& row, std::string_view name, float x, std::string_view arrow) {
+// A picture of the art by name, untinted; the placeholder has the plain look.
+Image& AddPicture(Node& n, Vec2 size, SpriteProvider& art, std::string_view name, Color plain) {
+    Image& img = AddImage(n, size);
+    img.sprite = &art.Get(name, plain, "", {size.x / kPixelsPerUnit, size.y / kPixelsPerUnit});
+    return img;
+}
+
+// A step button: the object name the pointer looks up, its picture and its arrow (the art's
+// pictogram where there is one).
+Image& StepButton(Node& row, std::string_view name, float x, bool next, SpriteProvider& art) {
     Node& b = Child(row, std::string(name), {x, 0});
     b.SetTag(std::string(GameConstants::tagButton));
     b.AddComponent<Engine::HitBox>().size = {80, 80};
     b.GetComponent<Engine::HitBox>()->order = kButtonHitOrder;
-    Image& img = AddImage(b, {80, 80}, kButtonColor);
-    AddText(Child(b, "Arrow", {0, 0}), 48).text = std::string(arrow);
+    // The menus swap in the button's own picture when the page opens.
+    Image& img = AddPicture(b, {80, 80}, art, "buttonNormalSprite1", kButtonColor);
+    const char* icon = next ? "buttonIconNext" : "buttonIconPrev";
+    if (art.Art(icon))
+        AddPicture(Child(b, "Arrow", {0, 0}), {52, 52}, art, icon, kButtonColor);
+    else
+        AddText(Child(b, "Arrow", {0, 0}), 48).text = next ? ">" : "<";
     return img;
 }
 
@@ -111,15 +119,22 @@ const RuleRow kRuleRows[] = {
 };
 constexpr float kPrevX = -180, kValueX = -30, kNextX = 120;
 
-void BuildRows(Node& page, int number, GUIManager& gui) {
+// The value pictures, each the shape of its art: battleground snapshots are 16:9, the theme
+// icons square.
+constexpr Vec2 kSnapshotSize{192, 108}, kThemeIconSize{110, 110};
+
+void BuildRows(Node& page, int number, GUIManager& gui, SpriteProvider& art) {
     Node& column = Child(page, "Controls", {0, 0});
     const std::string prefix = number == 3 ? "MP1 " : "SP ";
     for (const RuleRow& r : kRuleRows) {
         if (r.page != number) continue;
         Node& row = Child(column, std::string(r.name) + " Row", {0, r.y});
-        gui.*r.prev = &StepButton(row, prefix + r.name + " Prev Button", kPrevX, "<");
-        gui.*r.next = &StepButton(row, prefix + r.name + " Next Button", kNextX, ">");
-        if (r.picture) gui.*r.picture = &AddImage(Child(row, "Value", {kValueX, 0}), {200, 100});
+        gui.*r.prev = &StepButton(row, prefix + r.name + " Prev Button", kPrevX, false, art);
+        gui.*r.next = &StepButton(row, prefix + r.name + " Next Button", kNextX, true, art);
+        const bool snapshot = std::string_view(r.name) == "Battleground";
+        if (r.picture)
+            gui.*r.picture =
+                &AddImage(Child(row, "Value", {kValueX, 0}), snapshot ? kSnapshotSize : kThemeIconSize);
         if (r.text) gui.*r.text = &AddText(Child(row, "Value", {kValueX, 0}), 44);
         if (r.row) gui.*r.row = &row;
     }
@@ -128,6 +143,9 @@ void BuildRows(Node& page, int number, GUIManager& gui) {
 // The preview of a page: the two fighters on their banners with shadows, the names above
 // them and a lives text below each, in its own row so battle-only rows can be switched. Null
 // fields are left out (the two-player page has no names or shadows).
+// The banner pictures are tall pennants, the portraits square.
+constexpr Vec2 kBannerSize{180, 292}, kPortraitSize{170, 170};
+
 struct PreviewFields {
     ImageField character[2];
     ImageField banner[2];
@@ -136,20 +154,20 @@ struct PreviewFields {
     TextField lives[2];
 };
 
-Node& BuildPreview(Node& page, const PreviewFields& f, GUIManager& gui) {
+Node& BuildPreview(Node& page, const PreviewFields& f, GUIManager& gui, SpriteProvider& art) {
     Node& area = Child(page, "Preview", {480, 0});
     AddImage(area, {500, 600}, kPanelColor);
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -120 : 120;
         const std::string s = side == 0 ? "Left" : "Right";
-        gui.*f.banner[side] = &AddImage(Child(area, "Banner " + s, {x, 20}), {200, 300});
+        gui.*f.banner[side] = &AddImage(Child(area, "Banner " + s, {x, 36}), kBannerSize);
         if (f.shadow[side])
             gui.*f.shadow[side] =
-                &AddImage(Child(area, "Shadow " + s, {x, -120}), {160, 32}, {0, 0, 0, 0.5f});
-        gui.*f.character[side] = &AddImage(Child(area, "Character " + s, {x, -10}), {150, 210});
+                &AddImage(Child(area, "Shadow " + s, {x, -108}), {130, 14}, {0, 0, 0, 0.35f});
+        gui.*f.character[side] = &AddImage(Child(area, "Character " + s, {x, -10}), kPortraitSize);
         if (f.name[side]) gui.*f.name[side] = &AddText(Child(area, "Name " + s, {x, 210}), 44);
         Node& livesRow = Child(area, "Lives Row " + s, {x, -200});
-        AddImage(Child(livesRow, "Heart", {-50, 0}), {36, 36}, {0.9f, 0.2f, 0.25f, 1});
+        AddPicture(Child(livesRow, "Heart", {-50, 0}), {40, 40}, art, "hudLivesIcon", {0.9f, 0.2f, 0.25f, 1});
         gui.*f.lives[side] = &AddText(Child(livesRow, "Lives", {20, 0}), 44);
     }
     return area;
@@ -162,9 +180,9 @@ Node& Canvas(Node& screen) {
     return c;
 }
 
-void MakeSprites(GUIManager& gui) {
-    SpriteProvider& art = Art();
-    constexpr Vec2 kPicture{2, 1};
+void MakeSprites(GUIManager& gui, SpriteProvider& art) {
+    const Vec2 kSnapshot{kSnapshotSize.x / kPixelsPerUnit, kSnapshotSize.y / kPixelsPerUnit};
+    const Vec2 kIcon{kThemeIconSize.x / kPixelsPerUnit, kThemeIconSize.y / kPixelsPerUnit};
     for (int i = 0; i < 7; ++i) {
         static constexpr std::array<Color, 7> fill{{{0.5f, 0.5f, 0.5f, 1},
                                                     {0.55f, 0.4f, 0.25f, 1},
@@ -174,7 +192,8 @@ void MakeSprites(GUIManager& gui) {
                                                     {0.5f, 0.3f, 0.6f, 1},
                                                     {0.85f, 0.9f, 0.95f, 1}}};
         const std::string name(GameStateRecord::GetBattlegroundName(i));
-        gui.battlegroundsSnapSprites[i] = &art.Get("rules battleground " + name, fill[i], name, kPicture);
+        gui.battlegroundsSnapSprites[i] =
+            &art.Get("battlegroundsSnapSprites_" + std::to_string(i), fill[i], name, kSnapshot);
     }
     // Available icons: themes 3 .. 8, then weapons, armor, random and all mixed.
     constexpr std::array<int, 10> themeOfIcon{3, 4, 5, 6, 7, 8, 1, 2, -1, 0};
@@ -183,21 +202,23 @@ void MakeSprites(GUIManager& gui) {
         const std::string label =
             theme < 0 ? "random" : std::string(GameStateRecord::GetCardThemeName(theme));
         gui.dlcAvailableIcons[i] =
-            &art.Get("rules theme " + label, {0.85f, 0.75f, 0.45f, 1}, label, kPicture);
+            &art.Get("dlcAvailableIcons_" + std::to_string(i), {0.85f, 0.75f, 0.45f, 1}, label, kIcon);
     }
     for (int i = 0; i < 6; ++i) {
         const std::string label(GameStateRecord::GetCardThemeName(i + 3));
-        gui.dlcUnavailableIcons[i] =
-            &art.Get("rules theme locked " + label, {0.35f, 0.35f, 0.35f, 1}, label + " (locked)", kPicture);
+        gui.dlcUnavailableIcons[i] = &art.Get("dlcUnavailableIcons_" + std::to_string(i),
+                                              {0.35f, 0.35f, 0.35f, 1}, label + " (locked)", kIcon);
     }
-    gui.characterKnightSprite = &art.Get("rules knight", {0.75f, 0.78f, 0.85f, 1}, "knight", {1, 1.4f});
-    gui.characterSkeletonSprite = &art.Get("rules skeleton", {0.9f, 0.88f, 0.78f, 1}, "skeleton", {1, 1.4f});
-    gui.bannerKnightBlueSprite = &art.Get("rules banner knight blue", {0.2f, 0.35f, 0.85f, 1}, "", {1, 1.5f});
-    gui.bannerSkeletonBlueSprite =
-        &art.Get("rules banner skeleton blue", {0.15f, 0.25f, 0.6f, 1}, "", {1, 1.5f});
-    gui.bannerKnightRedSprite = &art.Get("rules banner knight red", {0.85f, 0.25f, 0.2f, 1}, "", {1, 1.5f});
-    gui.bannerSkeletonRedSprite =
-        &art.Get("rules banner skeleton red", {0.6f, 0.15f, 0.15f, 1}, "", {1, 1.5f});
+    const Vec2 portrait{kPortraitSize.x / kPixelsPerUnit, kPortraitSize.y / kPixelsPerUnit};
+    const Vec2 banner{kBannerSize.x / kPixelsPerUnit, kBannerSize.y / kPixelsPerUnit};
+    gui.characterKnightSprite =
+        &art.Get("characterKnightSprite", {0.75f, 0.78f, 0.85f, 1}, "knight", portrait);
+    gui.characterSkeletonSprite =
+        &art.Get("characterSkeletonSprite", {0.9f, 0.88f, 0.78f, 1}, "skeleton", portrait);
+    gui.bannerKnightBlueSprite = &art.Get("bannerKnightBlueSprite", {0.2f, 0.35f, 0.85f, 1}, "", banner);
+    gui.bannerSkeletonBlueSprite = &art.Get("bannerSkeletonBlueSprite", {0.15f, 0.25f, 0.6f, 1}, "", banner);
+    gui.bannerKnightRedSprite = &art.Get("bannerKnightRedSprite", {0.85f, 0.25f, 0.2f, 1}, "", banner);
+    gui.bannerSkeletonRedSprite = &art.Get("bannerSkeletonRedSprite", {0.6f, 0.15f, 0.15f, 1}, "", banner);
 }
 
 const PreviewFields kSingle1Preview{
@@ -219,29 +240,29 @@ const PreviewFields kMultiPreview{
     {nullptr, nullptr},
     {&G::gameRulesMultiPlayerLivesPreviewLText, &G::gameRulesMultiPlayerLivesPreviewRText}};
 
-void BuildSingle1(Node& screen, GUIManager& gui) {
+void BuildSingle1(Node& screen, GUIManager& gui, SpriteProvider& art) {
     Node& page = Canvas(screen);
-    BuildRows(page, 1, gui);
-    BuildPreview(page, kSingle1Preview, gui);
+    BuildRows(page, 1, gui, art);
+    BuildPreview(page, kSingle1Preview, gui, art);
 }
 
-void BuildSingle2(Node& screen, GUIManager& gui) {
+void BuildSingle2(Node& screen, GUIManager& gui, SpriteProvider& art) {
     Node& page = Canvas(screen);
-    BuildRows(page, 2, gui);
-    Node& area = BuildPreview(page, kSingle2Preview, gui);
+    BuildRows(page, 2, gui, art);
+    Node& area = BuildPreview(page, kSingle2Preview, gui, art);
     // The first page's choices, shown small above the fighters.
-    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(area, "Battleground", {-165, 265}), {140, 56});
-    gui.gameRulesPreviewSP2Cards = &AddImage(Child(area, "Card Theme", {-15, 265}), {140, 56});
+    gui.gameRulesPreviewSP2Battleground = &AddImage(Child(area, "Battleground", {-170, 265}), {112, 63});
+    gui.gameRulesPreviewSP2Cards = &AddImage(Child(area, "Card Theme", {-50, 265}), {63, 63});
     gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(area, "Field Size", {105, 265}), 36);
     gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(area, "Preview Time", {200, 265}), 36);
 }
 
 // Two players: both fighters are people, so the preview has no names or shadows; the
 // knight plays left.
-void BuildMulti(Node& screen, GUIManager& gui) {
+void BuildMulti(Node& screen, GUIManager& gui, SpriteProvider& art) {
     Node& page = Canvas(screen);
-    BuildRows(page, 3, gui);
-    Node& area = BuildPreview(page, kMultiPreview, gui);
+    BuildRows(page, 3, gui, art);
+    Node& area = BuildPreview(page, kMultiPreview, gui, art);
     AddText(Child(area, "P1", {-120, 210}), 44).text = std::string(GameConstants::labelP1);
     AddText(Child(area, "P2", {120, 210}), 44).text = std::string(GameConstants::labelP2);
     gui.gameRulesMultiPreviewCharacterLeft->sprite = gui.characterKnightSprite;
@@ -251,11 +272,11 @@ void BuildMulti(Node& screen, GUIManager& gui) {
 }
 }  // namespace
 
-void BuildRulesWidgets(Node& single1, Node& single2, Node& multi, GUIManager& gui) {
-    MakeSprites(gui);
-    BuildSingle1(single1, gui);
-    BuildSingle2(single2, gui);
-    BuildMulti(multi, gui);
+void BuildRulesWidgets(Node& single1, Node& single2, Node& multi, GUIManager& gui, SpriteProvider& art) {
+    MakeSprites(gui, art);
+    BuildSingle1(single1, gui, art);
+    BuildSingle2(single2, gui, art);
+    BuildMulti(multi, gui, art);
 }
 
 }  // namespace Varnholt

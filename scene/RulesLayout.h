@@ -8,7 +8,9 @@
 namespace Varnholt {
 
 class GUIManager;
+class SpriteProvider;
 
-void BuildRulesWidgets(Engine::Node& single1, Engine::Node& single2, Engine::Node& multi, GUIManager& gui);
+void BuildRulesWidgets(Engine::Node& single1, Engine::Node& single2, Engine::Node& multi, GUIManager& gui,
+                       SpriteProvider& art);
 
 }  // namespace Varnholt

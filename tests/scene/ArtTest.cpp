@@ -11,10 +11,12 @@
 
 #include "engine/AtlasIndex.h"
 #include "engine/Preferences.h"
+#include "engine/Widgets.h"
 #include "match/FunniesManager.h"
 #include "match/PlayersManager.h"
 #include "scene/AtlasCardArt.h"
 #include "scene/Game.h"
+#include "ui/GUIManager.h"
 
 namespace Varnholt {
 namespace {
@@ -136,6 +138,60 @@ TEST(GameArt, InterfacePicturesAreInTheAtlases) {
         ASSERT_NE(s, nullptr) << name;
         EXPECT_GT(s->atlas, 0) << name;
         EXPECT_GT(s->size.x, 0) << name;
+    }
+}
+
+// The menus form as it starts: every picture its screens, HUD, rules pages and intros draw,
+// and every picture the menus swap in later, comes from an atlas; every button has one.
+TEST(GameArt, EveryMenuSpriteResolvesToAnAtlasRegion) {
+    Game::ResetStaticRecords();
+    Engine::MemoryPreferences prefs;
+    Game game(prefs, GameForm::menus);
+    GUIManager& gui = *game.Menus();
+    int pictures = 0;
+    game.GetScene().Root().Walk([&](Engine::Node& n) {
+        const auto* img = n.GetComponent<Engine::Image>();
+        if (n.CompareTag(GameConstants::tagButton)) {
+            EXPECT_TRUE(img && img->sprite) << "the button " << n.Name() << " has no picture";
+        }
+        if (!img || !img->sprite) return;
+        ++pictures;
+        EXPECT_GT(img->sprite->atlas, 0) << n.Name() << " draws the placeholder " << img->sprite->name;
+    });
+    EXPECT_GT(pictures, 100);
+
+    std::vector<const Engine::Sprite*> swapped = {gui.topMenuBGnot,
+                                                  gui.topMenuBGLeftAct,
+                                                  gui.topMenuBGRightAct,
+                                                  gui.characterKnightSprite,
+                                                  gui.characterSkeletonSprite,
+                                                  gui.bannerKnightBlueSprite,
+                                                  gui.bannerSkeletonBlueSprite,
+                                                  gui.bannerKnightRedSprite,
+                                                  gui.bannerSkeletonRedSprite,
+                                                  gui.buttonNormalSprite1,
+                                                  gui.buttonHoveredSprite1,
+                                                  gui.buttonNormalSprite2,
+                                                  gui.buttonHoveredSprite2,
+                                                  gui.buttonNormalSprite3,
+                                                  gui.buttonHoveredSprite3,
+                                                  gui.buttonSquareBigNormalSprite1,
+                                                  gui.buttonSquareBigHoveredSprite1,
+                                                  gui.buttonSquareBigNormalSprite2,
+                                                  gui.buttonSquareBigHoveredSprite2,
+                                                  gui.buttonSquareBigNormalSprite3,
+                                                  gui.buttonSquareBigHoveredSprite3,
+                                                  gui.buttonSquareSmallNormalSprite1,
+                                                  gui.buttonSquareSmallHoveredSprite1,
+                                                  gui.sliderNormalSprite,
+                                                  gui.sliderHoveredSprite,
+                                                  gui.sliderBGHoveredSprite};
+    swapped.insert(swapped.end(), gui.battlegroundsSnapSprites.begin(), gui.battlegroundsSnapSprites.end());
+    swapped.insert(swapped.end(), gui.dlcAvailableIcons.begin(), gui.dlcAvailableIcons.end());
+    swapped.insert(swapped.end(), gui.dlcUnavailableIcons.begin(), gui.dlcUnavailableIcons.end());
+    for (std::size_t i = 0; i < swapped.size(); ++i) {
+        ASSERT_NE(swapped[i], nullptr) << "picture " << i;
+        EXPECT_GT(swapped[i]->atlas, 0) << "the menus swap in the placeholder " << swapped[i]->name;
     }
 }
 

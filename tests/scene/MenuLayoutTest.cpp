@@ -180,6 +180,45 @@ namespace Varnholt {
 namespace {
 
 // A menu layer left without what a transition needs does not build, and says what is missing.
+// Shown once its screen is: every node from n up to the screen is switched on.
+bool ShownWithin(const Engine::Node& n, const Engine::Node& screen) {
+    for (const Engine::Node* p = &n; p && p != &screen; p = p->Parent())
+        if (!p->ActiveSelf()) return false;
+    return true;
+}
+
+// Classic play has no lives: the lives rule's name hides with its line, on both pages that
+// have one, and shows again for a battle.
+TEST(MenuLayoutTest, LivesRuleNameHidesWithItsLine) {
+    Game::ResetStaticRecords();
+    Engine::MemoryPreferences prefs;
+    Game game(prefs, GameForm::menus);
+    GUIManager& gui = *game.Menus();
+    struct Case {
+        MenuScreen screen;
+        std::string_view name;
+        void (GUIManager::*prepare)();
+    };
+    for (const Case& c : {Case{MenuScreen::singlePlayMenu2, "text_menu_singlerule_lives",
+                               &GUIManager::SingleplayerMenu2Prepare},
+                          Case{MenuScreen::multiPlayMenu, "text_menu_multirule_lives",
+                               &GUIManager::MultiplayerMenuPrepare}}) {
+        Engine::Node* screen = game.Fader()->ScreenObject(c.screen);
+        ASSERT_NE(screen, nullptr);
+        Engine::Node* name = nullptr;
+        screen->Walk([&](Engine::Node& n) {
+            if (!name && n.Name() == c.name) name = &n;
+        });
+        ASSERT_NE(name, nullptr) << c.name;
+        for (const int mode : {0, 1, 0}) {
+            GameState.gameMode = mode;
+            GameState.relaxMode = false;
+            (gui.*c.prepare)();
+            EXPECT_EQ(ShownWithin(*name, *screen), mode == 1) << c.name << " in mode " << mode;
+        }
+    }
+}
+
 TEST(MenuLayoutTest, UnwiredFaderStopsTheBuildNamingWhatIsMissing) {
     Engine::Node canvas("GUI");
     GUIManager gui;
