@@ -93,7 +93,7 @@ constexpr MenuScreen kInGame = MenuScreen::inGameMenu, kMain = MenuScreen::mainM
 // The rules pages' rows of steps and values sit to the right of their labels (RulesLayout);
 // the settings sliders to the right of theirs.
 const MenuRow kRows[] = {
-    Button(kInGame, {}, "InGame Pause Button", 880, 470, 110, 90, nullptr, &G::inGamePauseButtonImage, "II"),
+    Button(kInGame, {}, "InGame Pause Button", 880, 355, 110, 90, nullptr, &G::inGamePauseButtonImage, "II"),
 
     Panel(kMain, "Main Panel", 0, -40, 760, 860),
     Title(kMain, kGameTitle, 320, nullptr, "Varnholt"),
@@ -105,7 +105,7 @@ const MenuRow kRows[] = {
     Button(kMain, {}, "Options Button", 0, -195, 560, 104, &G::text_menu_button_settings,
            &G::settingsButtonImage),
     Button(kMain, {}, "Quit Button", 0, -320, 560, 104, &G::text_menu_button_exit, &G::exitButtonImage),
-    Group(kMain, {}, "Sign-in Corner", -720, 400, nullptr),
+    Group(kMain, {}, "Sign-in Corner", -760, -440, nullptr),
     Label(kMain, "Sign-in Corner", "GPGS User Name", 0, 70, nullptr),
     Group(kMain, "Sign-in Corner", "GPGS Login Buttons", 0, 0, &G::GPGSLoginButtons),
     Button(kMain, "GPGS Login Buttons", "GPGS Login Button", -80, -20, 140, 80, nullptr,
