@@ -757,8 +757,8 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     view = FindView(scene.Root());
     pxPerUnit = static_cast<float>(area.h) / (2 * view.halfHeight);
 
-    const bool fresh =
-        !keepsPicture || !pictureValid || !(area == lastArea) || std::memcmp(&view, &lastView, sizeof view) != 0;
+    const bool fresh = !keepsPicture || !pictureValid || !(area == lastArea) ||
+                       std::memcmp(&view, &lastView, sizeof view) != 0;
     if (fresh) backdropValid = false;  // a texture may have been replaced at the same address
     whole = whole || fresh;
     SDL_RenderSetViewport(renderer, nullptr);
@@ -842,7 +842,8 @@ bool SdlBackend::Impl::UseBackdrop(std::size_t layers, const SDL_Rect& vp, int o
     if (!backdrop || backdropW != ow || backdropH != oh) {
         if (backdrop) SDL_DestroyTexture(backdrop);
         // The window's own format, so drawing into it blends exactly as drawing into the window.
-        backdrop = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET, ow, oh);
+        backdrop =
+            SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET, ow, oh);
         backdropW = ow;
         backdropH = oh;
         backdropValid = false;
@@ -865,7 +866,9 @@ void SdlBackend::Impl::Paint(const PixelBox& b, std::size_t firstSprite, std::si
                              bool fill) {
     const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     SDL_RenderSetClipRect(renderer, &clip);
-    auto touches = [&](const PixelBox& p) { return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1; };
+    auto touches = [&](const PixelBox& p) {
+        return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1;
+    };
     if (fill && !Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
