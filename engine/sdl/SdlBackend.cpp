@@ -810,7 +810,11 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     pictureValid = true;
 
     // The whole picture is drawn straight, so it stays the reference the copies must match.
-    const bool copy = !whole && !boxes.empty() && layers > 0 && UseBackdrop(layers, vp, ow, oh);
+    bool copy = false;
+    if (!whole && !boxes.empty() && layers > 0) {
+        copy = UseBackdrop(layers, vp, ow, oh);
+        if (!copy) boxes.assign(1, all);  // the layers were let be cut, so draw them whole
+    }
     std::swap(stamps, lastStamps);
     for (const PixelBox& b : boxes) {
         if (!copy) {
