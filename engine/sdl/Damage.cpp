@@ -87,15 +87,9 @@ void Damage(const std::vector<DrawStamp>& before, const std::vector<DrawStamp>& 
                     b = Union(b, Clip(s.box, area));
                     changed = true;
                 }
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size();)
-                if (Overlap(boxes[i], boxes[j])) {
-                    boxes[i] = Union(boxes[i], boxes[j]);
-                    boxes.erase(boxes.begin() + static_cast<long>(j));
-                    changed = true;
-                } else {
-                    ++j;
-                }
+        const std::size_t count = boxes.size();
+        MergeOverlaps(boxes);
+        changed = changed || boxes.size() != count;
     }
     long painted = 0;
     for (const PixelBox& b : boxes) painted += b.Area();
