@@ -12,6 +12,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/Application.h"
+#include "engine/Backend.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/sdl/SdlBackend.h"
@@ -89,6 +90,32 @@ BENCHMARK(BM_AttractMatchFrame)
     ->Args({1280, 720, 4})
     ->Args({1920, 1080, 4})
     ->Unit(benchmark::kMillisecond);
+
+// One frame of the game as its window runs it: the menus form with the interface art, fifteen
+// seconds in, so the intros are over and the attract match plays behind its overlay.
+void BM_MenusFormFrame(benchmark::State& state) {
+    Varnholt::Game::ResetStaticRecords();
+    Engine::Random::Seed(7);
+    auto backend = OpenWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!backend) {
+        state.SkipWithError("no window");
+        return;
+    }
+    Engine::MemoryPreferences prefs;
+    Varnholt::Game game(prefs, Varnholt::GameForm::menus);
+    game.Art().AttachTo(*backend);
+    Engine::Loop loop(*backend, game.GetScene());
+    // The screens set their own frame rate as they start; measure the work, not the wait.
+    auto frame = [&] {
+        Engine::Application::targetFrameRate = -1;
+        loop.Frame();
+    };
+    for (int i = 0; i < 450; ++i) frame();
+    for (auto _ : state) frame();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MenusFormFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

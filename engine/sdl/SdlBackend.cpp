@@ -267,6 +267,19 @@ struct SdlBackend::Impl {
     CameraView lastView;
     std::vector<DrawStamp> stamps, lastStamps;
     std::vector<PixelBox> boxes;
+    // The leading sprites that span the game area from edge to edge (the battleground's
+    // layers), drawn once into a picture of their own. A box painted again starts from a copy
+    // of it, which is exact however the box cuts it, so a change in front of the layers
+    // repaints only its own box and not all the layers it touches.
+    SDL_Texture* backdrop = nullptr;
+    int backdropW = 0, backdropH = 0;
+    std::size_t backdropCount = 0;  // the sprites drawn into it
+    bool backdropValid = false;
+    std::vector<DrawStamp> backdropStamps;
+    std::size_t BackdropLayers() const;
+    bool UseBackdrop(std::size_t layers, const SDL_Rect& vp, int ow, int oh);
+    // Paints box b: the backdrop colour when fill, sprites [firstSprite, endSprite), the UI.
+    void Paint(const PixelBox& b, std::size_t firstSprite, std::size_t endSprite, bool withUi, bool fill);
     void Stamp();
     PixelBox BoxOf(const Affine& world, Vec2 size, Vec2 offset) const;
     std::vector<SpriteDraw> sprites;
@@ -311,6 +324,7 @@ SdlBackend::Impl::~Impl() {
         for (auto& t : list) SDL_DestroyTexture(t.texture);
     for (SDL_Texture* t : atlases)
         if (t) SDL_DestroyTexture(t);
+    if (backdrop) SDL_DestroyTexture(backdrop);
     for (auto& [px, f] : fonts) TTF_CloseFont(f);
     if (pad) SDL_GameControllerClose(pad);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -769,8 +783,10 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     view = FindView(scene.Root());
     pxPerUnit = static_cast<float>(area.h) / (2 * view.halfHeight);
 
-    whole = whole || !keepsPicture || !pictureValid || !(area == lastArea) ||
-            std::memcmp(&view, &lastView, sizeof view) != 0;
+    const bool fresh = !keepsPicture || !pictureValid || !(area == lastArea) ||
+                       std::memcmp(&view, &lastView, sizeof view) != 0;
+    if (fresh) backdropValid = false;  // a texture may have been replaced at the same address
+    whole = whole || fresh;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (whole && (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh)) {
@@ -808,36 +824,97 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
         },
         true);
     Stamp();
+    const std::size_t layers = keepsPicture ? BackdropLayers() : 0;
+    for (std::size_t i = 0; i < layers; ++i) stamps[i].plain = true;  // copied, never drawn cut
     const PixelBox all{0, 0, area.w, area.h};
     if (whole)
         boxes.assign(1, all);
     else
         Damage(lastStamps, stamps, all, boxes);
-    std::swap(stamps, lastStamps);
     lastArea = area;
     lastView = view;
     pictureValid = true;
 
+    // The whole picture is drawn straight, so it stays the reference the copies must match.
+    bool copy = false;
+    if (!whole && !boxes.empty() && layers > 0) {
+        copy = UseBackdrop(layers, vp, ow, oh);
+        if (!copy) boxes.assign(1, all);  // the layers were let be cut, so draw them whole
+    }
+    std::swap(stamps, lastStamps);
     for (const PixelBox& b : boxes) {
-        const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        SDL_RenderSetClipRect(renderer, &clip);
-        auto touches = [&](const PixelBox& p) {
-            return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1;
-        };
-        if (!Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
-            SDL_RenderFillRect(renderer, nullptr);
+        if (!copy) {
+            Paint(b, 0, sprites.size(), true, true);
+            continue;
         }
-        for (const SpriteDraw& d : sprites) {
-            if (d.hidden || !touches(d.box)) continue;
-            fillTop = d.top;
-            fillBottom = d.bottom;
-            DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size,
-                       d.renderer->flipX, d.renderer->flipY, d.renderer->color);
-        }
-        fillTop = -1e9f;
-        fillBottom = 1e9f;
+        const SDL_Rect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        const SDL_Rect from{b.x0 + area.x, b.y0 + area.y, to.w, to.h};
+        SDL_RenderSetClipRect(renderer, &to);
+        SDL_RenderCopy(renderer, backdrop, &from, &to);
+        Paint(b, layers, sprites.size(), true, false);
+    }
+}
+
+// How many leading sprites are edge-to-edge layers (a box that reaches both sides).
+std::size_t SdlBackend::Impl::BackdropLayers() const {
+    std::size_t n = 0;
+    while (n < sprites.size() && stamps[n].box.x0 <= 0 && stamps[n].box.x1 >= area.w) ++n;
+    return n;
+}
+
+// Makes the backdrop hold the first layers sprites as this frame draws them; false when it
+// cannot be made (then boxes are drawn straight).
+bool SdlBackend::Impl::UseBackdrop(std::size_t layers, const SDL_Rect& vp, int ow, int oh) {
+    if (backdropValid && backdropCount == layers &&
+        std::equal(stamps.begin(), stamps.begin() + static_cast<long>(layers), backdropStamps.begin(),
+                   backdropStamps.end()))
+        return true;
+    if (!backdrop || backdropW != ow || backdropH != oh) {
+        if (backdrop) SDL_DestroyTexture(backdrop);
+        // The window's own format, so drawing into it blends exactly as drawing into the window.
+        backdrop =
+            SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET, ow, oh);
+        backdropW = ow;
+        backdropH = oh;
+        backdropValid = false;
+        if (!backdrop) return false;
+        SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer, backdrop) != 0) return false;
+    SDL_RenderSetViewport(renderer, &vp);
+    // Only the layers: the bars and everything in front stay as the window shows them.
+    Paint({0, 0, area.w, area.h}, 0, layers, false, true);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, &vp);
+    backdropCount = layers;
+    backdropStamps.assign(stamps.begin(), stamps.begin() + static_cast<long>(layers));
+    backdropValid = true;
+    return true;
+}
+
+void SdlBackend::Impl::Paint(const PixelBox& b, std::size_t firstSprite, std::size_t endSprite, bool withUi,
+                             bool fill) {
+    const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    SDL_RenderSetClipRect(renderer, &clip);
+    auto touches = [&](const PixelBox& p) {
+        return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1;
+    };
+    if (fill && !Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
+        SDL_RenderFillRect(renderer, nullptr);
+    }
+    for (std::size_t i = firstSprite; i < endSprite; ++i) {
+        const SpriteDraw& d = sprites[i];
+        if (d.hidden || !touches(d.box)) continue;
+        fillTop = d.top;
+        fillBottom = d.bottom;
+        DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
+                   d.renderer->flipY, d.renderer->color);
+    }
+    fillTop = -1e9f;
+    fillBottom = 1e9f;
+    if (withUi) {
         for (const UiDraw& u : ui) {
             if (!touches(u.box)) continue;
             const Affine w = u.node->WorldTransform();
@@ -889,8 +966,15 @@ void SdlBackend::Impl::Stamp() {
         st.what[4] = bits(c.r, c.g);
         st.what[5] = bits(c.b, c.a);
     };
+    // A picture in the frame is in use whether or not its pixels are painted again this frame:
+    // releasing its atlas would only make the whole picture paint again to load it back.
+    auto inUse = [&](const Sprite* s) {
+        const auto a = static_cast<std::size_t>(s ? s->atlas : 0);
+        if (s && s->atlas > 0 && a < atlasSources.size()) atlasSources[a].lastDrawn = frame;
+    };
     for (const SpriteDraw& d : sprites) {
         const Sprite& s = *d.renderer->sprite;
+        inUse(&s);
         DrawStamp st;
         st.box = d.box;
         common(st, d.node->WorldTransform(), d.renderer, d.renderer->color);
@@ -905,6 +989,7 @@ void SdlBackend::Impl::Stamp() {
         const Affine w = u.node->WorldTransform();
         DrawStamp st;
         if (u.image) {
+            inUse(u.image->sprite);
             Color c = u.image->color;
             c.a *= u.alpha;
             common(st, w, u.image, c);
