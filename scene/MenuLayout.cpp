@@ -253,8 +253,8 @@ const MenuRow kRows[] = {
     Button(kExit, {}, "Yes Button", -250, -320, 360, 100, &G::text_menu_button_yes, &G::exitYesButtonImage),
     Button(kExit, {}, "No Button", 250, -320, 360, 100, &G::text_menu_button_no, &G::exitNoButtonImage),
 
-    Panel(kDemo, "Demo Band", 0, -430, 1920, 150),
-    Label(kDemo, {}, "text_dialog_demo_press_key1", 0, -430, &G::text_dialog_demo_press_key1, Kind::title),
+    Panel(kDemo, "Demo Band", 0, -476, 1920, 120),
+    Label(kDemo, {}, "text_dialog_demo_press_key1", 0, -476, &G::text_dialog_demo_press_key1, Kind::title),
 };
 
 constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 0.86f};
