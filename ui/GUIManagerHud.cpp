@@ -240,9 +240,7 @@ void GUIManager::ActivatePlayField() {
         playFieldCanvasGrp->blocksPointer = true;
     }
     GameState.playFieldActive = true;
-    // The cursor's hover is looked at again, so a card already under the finger counts. The
-    // cursor has no hover yet, so for now this does nothing; a touch moves the cursor before
-    // it clicks anyway.
+    // The cursor's hover is looked at again, so a card already under the finger counts.
     RefreshCursorPosition();
 }
 
