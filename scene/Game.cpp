@@ -29,6 +29,7 @@
 #include "scene/FighterBuilder.h"
 #include "scene/InputBuilder.h"
 #include "scene/MenuLayout.h"
+#include "scene/PanelFollower.h"
 #include "scene/PointerLayout.h"
 #include "scene/QuestsMenuBuilder.h"
 #include "services/AchievementsManager.h"
@@ -101,6 +102,9 @@ Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services)
     // The cards are laid out in canvas units (every grid about 330 square); this fits the
     // field into about 7 world units between the fighters (Camera.h has the world view).
     playField.localScale = {kPlayFieldScale, kPlayFieldScale, 1};
+    // With the menus the field slides in and out with the HUD's play-field panel.
+    if (menus && guiManager_->playMenuAnimator)
+        FollowPanel(playField, guiManager_->playMenuAnimator->GetNode());
     levelManager_ = &root.AddChild("LevelManager").AddComponent<LevelManager>();
 
     cardTemplate_ = CardScene::BuildTemplate(cardArt_);

@@ -10,7 +10,8 @@
 //   Battleground   ParalaxManager and the six backgrounds
 //   Funnies        FunniesManager and the critters' parent
 //   Players        PlayersManager, the fighters' parents and the banners
-//   PlayField      the cards' parent with its grid layout
+//   PlayField      the cards' parent with its grid layout; with the menus it follows the
+//                  play-field panel's slide in the animation step, after the HUD's animators
 //   LevelManager   the match
 // The menus form adds, after Audio (the local clients step before anything waits on them):
 //   Services       LocalGamesClient, LocalAdClient, GPGSManager, AdMobManager, AnalyticsManager

@@ -19,6 +19,7 @@
 #include "engine/Widgets.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
+#include "match/PlayCard.h"
 #include "match/PlayersManager.h"
 #include "tests/ui/MenuDriver.h"
 #include "tests/ui/ScriptedAds.h"
@@ -289,6 +290,31 @@ TEST(MatchFlowTest, RematchesAlternateTheOpeningSide) {
         Engine::Random::Reset();
         EXPECT_TRUE(GameState.rightTurn);
     }
+}
+
+// ---- The field in place ----
+
+// The field takes picks only once it has slid in, and then rests in the middle of the view,
+// where the cards are laid out: a tap on a card's drawn face picks that card.
+TEST(MatchFlowTest, ACardTappedWhereItIsDrawnIsPickedOnceTheFieldIsIn) {
+    ShortRules();
+    MatchRig rig;
+    rig.ToRules(false, 0);
+    ScriptFloats(0.7f);  // the human, on the left, opens
+    ASSERT_TRUE(rig.TapStart());
+    ASSERT_TRUE(rig.Settle(MenuScreen::inGameMenu));
+    Engine::Random::Reset();
+    ASSERT_TRUE(rig.d.RunUntil([&] { return rig.HumanPicks(); }, 300));
+    EXPECT_TRUE(rig.gui.playMenuAnimator->IsInState("Shown"));
+    const Engine::Vec3 field = rig.level.playCardParent->WorldPosition();
+    EXPECT_EQ(field.x, 0);
+    EXPECT_EQ(field.y, 0);
+    const int id = rig.FaceDown(-1, -1, true);
+    ASSERT_GE(id, 0);
+    const PlayCard& card = *rig.level.cardObjects[static_cast<std::size_t>(id)]->GetComponent<PlayCard>();
+    const Engine::Vec3 drawn = card.backSideRenderer->GetNode().WorldPosition();
+    rig.d.TapAt({drawn.x, drawn.y});
+    EXPECT_EQ(rig.level.firstCard, id);
 }
 
 // ---- Pause and resume ----
