@@ -7,6 +7,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Widgets.h"
+#include "scene/MenuLayout.h"
 #include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 #include "ui/Menu.h"
@@ -19,7 +20,7 @@ using Engine::TrackProperty;
 using Engine::Vec2;
 using Engine::Vec3;
 
-constexpr float kPixelsPerUnit = 96;
+constexpr float kPixelsPerUnit = MenuLayout::kPixelsPerUnit;
 constexpr float kSlideSeconds = 0.5f;
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.78f};

@@ -6,6 +6,7 @@
 #include "core/GameConstants.h"
 #include "engine/Animator.h"
 #include "engine/Widgets.h"
+#include "scene/MenuLayout.h"
 #include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 #include "ui/IntroDisablers.h"
@@ -13,7 +14,7 @@
 namespace Varnholt {
 
 namespace {
-constexpr float kPixelsPerUnit = 96;
+constexpr float kPixelsPerUnit = MenuLayout::kPixelsPerUnit;
 
 // Waiting, then one clip on "Open": the intro fades in, holds and fades out.
 Engine::ControllerPtr IntroController(std::string name, float length, float almostEnd,

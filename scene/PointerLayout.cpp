@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/GameConstants.h"
-#include "engine/Camera.h"
 #include "engine/Slider.h"
 #include "engine/Widgets.h"
 #include "scene/HitOrders.h"
@@ -57,7 +56,7 @@ constexpr Engine::Vec2 kHandleSize{0.45f, 0.7f};
 
 void MakeSlider(Engine::Node& screen, const SliderRow& row, GUIManager& gui, SpriteProvider& sprites) {
     Engine::Node& node = screen.AddChild(std::string(row.handleName) + " Slider");
-    node.localPosition = {kTrackX, row.y / Engine::CameraView{}.PixelsPerUnit(), 0};
+    node.localPosition = {kTrackX, row.y / MenuLayout::kPixelsPerUnit, 0};
     auto& slider = node.AddComponent<Engine::Slider>();
     slider.minValue = row.speed ? 1 : 0;
     slider.maxValue = row.speed ? 3 : 100;

@@ -7,6 +7,8 @@
 #include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "engine/Widgets.h"
+#include "scene/HitOrders.h"
+#include "scene/MenuLayout.h"
 #include "scene/SpriteProvider.h"
 #include "ui/GUIManager.h"
 
@@ -19,8 +21,7 @@ using Engine::Node;
 using Engine::Text;
 using Engine::Vec2;
 
-constexpr float kPixelsPerUnit = 96;
-constexpr int kButtonHitOrder = 10;  // above the cards and the critters
+constexpr float kPixelsPerUnit = MenuLayout::kPixelsPerUnit;
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kButtonColor{0.30f, 0.33f, 0.40f, 1};  // the plain look of buttonNormalSprite1
 constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.7f};
@@ -59,7 +60,7 @@ Image& StepButton(Node& row, std::string_view name, float x, bool next, SpritePr
     Node& b = Child(row, std::string(name), {x, 0});
     b.SetTag(std::string(GameConstants::tagButton));
     b.AddComponent<Engine::HitBox>().size = {80, 80};
-    b.GetComponent<Engine::HitBox>()->order = kButtonHitOrder;
+    b.GetComponent<Engine::HitBox>()->order = kHitOrderMenu;
     // The menus swap in the button's own picture when the page opens.
     Image& img = AddPicture(b, {80, 80}, art, "buttonNormalSprite1", kButtonColor);
     const char* icon = next ? "buttonIconNext" : "buttonIconPrev";

@@ -21,12 +21,6 @@ using MenuScreen = GameConstants::MenuScreen;
 using ButtonId = GameConstants::ButtonId;
 using SpriteField = const Engine::Sprite* GUIManager::*;
 
-// Sounds played so far by the named source.
-int Plays(std::string_view source) {
-    const std::string prefix = "sound:" + std::string(source) + ":";
-    return static_cast<int>(std::count_if(Engine::Trace::entries.begin(), Engine::Trace::entries.end(),
-                                          [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
-}
 constexpr const char* kClick = "UIClick";
 constexpr const char* kStep = "UISliderClickBig";  // a rules step's own sound
 
@@ -124,17 +118,17 @@ TEST_F(ButtonTableTest, EachButtonIsHoveredByNameAndItsClickLeadsOnOnce) {
         auto* image = button->GetComponent<Engine::Image>();
         ASSERT_NE(image, nullptr);
         const Engine::Sprite* before = image->sprite;
-        const int plays = Plays(r.sound);
+        const int plays = Testing::SoundsPlayed(r.sound);
 
         driver.Backend().InjectTouchDown(ScreenPoint(*button));
         driver.Step();
         EXPECT_EQ(image->sprite, r.hover ? gui().*r.hover : before);
         // The click acted once: one sound, whether the router or the handler played it.
-        EXPECT_EQ(Plays(r.sound), plays + 1);
+        EXPECT_EQ(Testing::SoundsPlayed(r.sound), plays + 1);
         driver.Backend().InjectTouchUp(ScreenPoint(*button));
         driver.Step();
         ASSERT_TRUE(driver.RunUntil([&] { return Settled(r.leadsTo); }, 60));
-        EXPECT_EQ(Plays(r.sound), plays + 1);
+        EXPECT_EQ(Testing::SoundsPlayed(r.sound), plays + 1);
     }
 }
 

@@ -8,6 +8,7 @@
 // is requested.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Preferences.h"
+#include "engine/Trace.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "scene/Game.h"
 #include "services/LocalAdClient.h"
@@ -28,6 +30,13 @@
 #include "ui/ScreenFader.h"
 
 namespace Varnholt::Testing {
+
+// Sounds the named source has played so far, as the trace records them (trace switched on).
+inline int SoundsPlayed(std::string_view source) {
+    const std::string prefix = "sound:" + std::string(source) + ":";
+    return static_cast<int>(std::count_if(Engine::Trace::entries.begin(), Engine::Trace::entries.end(),
+                                          [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
+}
 
 class MenuDriver {
 public:

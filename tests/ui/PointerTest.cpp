@@ -21,12 +21,6 @@ using SliderId = GameConstants::SliderId;
 using ButtonId = GameConstants::ButtonId;
 using PlayerType = GameConstants::PlayerType;
 
-int CountSounds(std::string_view source) {
-    const std::string prefix = "sound:" + std::string(source) + ":";
-    return static_cast<int>(std::count_if(Engine::Trace::entries.begin(), Engine::Trace::entries.end(),
-                                          [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
-}
-
 // The menus form started, with one screen shown as the fader leaves it at a fade-in's end.
 class PointerTest : public ::testing::Test {
 protected:
@@ -120,7 +114,7 @@ TEST_F(PointerTest, SliderHandlersDoNothingUntilTheAttractModeFirstStarted) {
     EXPECT_FLOAT_EQ(SaveMan.soundVolume, stored);
     EXPECT_EQ(gui().soundVolumePauseText->text, label);
     EXPECT_FLOAT_EQ(gui().soundVolumePauseSlider->Value(), other);
-    EXPECT_EQ(CountSounds("UISliderClick") + CountSounds("UISliderClickBig"), 0);
+    EXPECT_EQ(Testing::SoundsPlayed("UISliderClick") + Testing::SoundsPlayed("UISliderClickBig"), 0);
 }
 
 // Every slider position reads back as itself: on both labels and the other copy when set,
@@ -170,9 +164,9 @@ TEST_F(PointerTest, SoundToZeroMutesAndBackUpClicks) {
     EXPECT_TRUE(SaveMan.soundEnabled);
     EXPECT_EQ(gui().soundVolumePauseText->text, "30");
     // The effects are on again, so the next move clicks.
-    const int clicks = CountSounds("UISliderClick");
+    const int clicks = Testing::SoundsPlayed("UISliderClick");
     gui().soundVolumeSlider->SetValue(31);
-    EXPECT_EQ(CountSounds("UISliderClick"), clicks + 1);
+    EXPECT_EQ(Testing::SoundsPlayed("UISliderClick"), clicks + 1);
 }
 
 TEST_F(PointerTest, GameSpeedIsAWholeNumberFromOneAndTheSavedSpeedIsClampedAtStartUp) {
@@ -223,7 +217,7 @@ TEST_F(PointerTest, MusicStepCommandsStopAtTheEndsAndStepToOffFromOne) {
         else gui().PrevMusicVolumeLevel();
         EXPECT_EQ(gui().musicVolumeSlider->Value(), static_cast<float>(r.after));
         EXPECT_EQ(gui().musicVolumePauseSlider->Value(), static_cast<float>(r.after));
-        EXPECT_EQ(CountSounds("UISliderClick"), r.clicks);
+        EXPECT_EQ(Testing::SoundsPlayed("UISliderClick"), r.clicks);
     }
     EXPECT_FALSE(SaveMan.musicEnabled);  // the last row stepped from 1 to 0
 }
