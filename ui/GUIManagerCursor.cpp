@@ -5,7 +5,8 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameState.h"
-#include "core/SaveMan.h"
+#include "core/IInputsManager.h"
+#include "core/IQuestsMenu.h"
 #include "engine/Camera.h"
 #include "engine/Slider.h"
 #include "engine/Widgets.h"
@@ -13,8 +14,6 @@
 #include "match/PlayCard.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
-#include "core/IInputsManager.h"
-#include "core/IQuestsMenu.h"
 
 namespace Varnholt {
 
