@@ -150,7 +150,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());  // the common case, cheaply
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());  // the common case, cheaply
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
