@@ -25,6 +25,7 @@
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
+#include "engine/sdl/Canvas.h"
 #include "engine/sdl/Damage.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
@@ -212,13 +213,28 @@ struct SdlBackend::Impl {
     std::unordered_map<int, TTF_Font*> fonts;  // by pixel size
     struct CachedText {
         int px;
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // on a GPU
+        std::unique_ptr<CanvasPicture> picture;  // on the canvas
         int w, h;
     };
     std::unordered_map<std::string, std::vector<CachedText>, TextHash, std::equal_to<>> texts;
     std::size_t textCount = 0;
-    std::vector<SDL_Texture*> atlases;
+    std::vector<SDL_Texture*> atlases;  // on a GPU
+    std::vector<std::unique_ptr<CanvasPicture>> pictures;  // on the canvas
     std::vector<Vec2> atlasSizes;
+    // Without a GPU the frame is drawn with pixman straight into the window's pixels; SDL's
+    // renderer only shows them.
+    bool onCanvas = false;
+    Canvas canvas, backdropCanvas;
+    Canvas* paintTo = &canvas;
+    std::vector<std::uint32_t> backdropPixels;
+    bool AtlasLoaded(std::size_t a) const {
+        return (a < atlases.size() && atlases[a]) || (a < pictures.size() && pictures[a]);
+    }
+    const void* AtlasId(std::size_t a) const {
+        if (a < pictures.size() && pictures[a]) return pictures[a].get();
+        return a < atlases.size() ? atlases[a] : nullptr;
+    }
     // Atlases given by UseAtlas: read when first drawn, released when not drawn for a while,
     // read again when needed; one that fails to read is not tried again.
     struct AtlasSource {
@@ -296,7 +312,7 @@ struct SdlBackend::Impl {
     bool Textured(const Sprite& s) const {
         const auto a = static_cast<std::size_t>(s.atlas);
         if (s.atlas < 0) return false;
-        return (a < atlases.size() && atlases[a]) || (s.atlas > 0 && a < atlasSources.size() && !atlasSources[a].image.empty());
+        return AtlasLoaded(a) || (s.atlas > 0 && a < atlasSources.size() && !atlasSources[a].image.empty());
     }
     CameraView view;
     PixelRect area;
@@ -304,8 +320,9 @@ struct SdlBackend::Impl {
 
     ~Impl();
     void Draw(Scene& scene, bool whole = false);
-    void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv, bool flipX,
-                  bool flipY, Color color);
+    void DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, CanvasPicture* picture,
+                  SDL_FRect uv, bool flipX, bool flipY, Color color);
+    void FillArea(const SDL_FRect* r, Color c);  // the viewport when r is null
     void DrawSprite(const Affine& world, const Sprite& s, Vec2 size, bool flipX, bool flipY, Color tint);
     bool LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error);
     void ReleaseIdleAtlases();
@@ -321,7 +338,8 @@ struct SdlBackend::Impl {
 SdlBackend::Impl::~Impl() {
     audio.reset();
     for (auto& [text, list] : texts)
-        for (auto& t : list) SDL_DestroyTexture(t.texture);
+        for (auto& t : list)
+            if (t.texture) SDL_DestroyTexture(t.texture);
     for (SDL_Texture* t : atlases)
         if (t) SDL_DestroyTexture(t);
     if (backdrop) SDL_DestroyTexture(backdrop);
@@ -418,6 +436,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     SDL_RendererInfo info;
     impl->keepsPicture =
         SDL_GetRendererInfo(impl->renderer, &info) == 0 && std::string_view(info.name) == "software";
+    if (impl->keepsPicture) {
+        // The software renderer draws into the window's own pixels; in the two 32-bit forms
+        // with the channels in that order pixman can draw there too.
+        const SDL_Surface* ws = SDL_GetWindowSurface(impl->window);
+        impl->onCanvas = ws && (ws->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                ws->format->format == SDL_PIXELFORMAT_RGB888);
+    }
 
     if (options.audio)
         impl->audioPending = true;
@@ -724,11 +749,12 @@ void SdlBackend::UseAtlas(int atlas, const std::filesystem::path& image) {
 void SdlBackend::Impl::ReleaseIdleAtlases() {
     ++frame;
     if (frame % 30 != 0) return;
-    for (std::size_t a = 0; a < atlasSources.size() && a < atlases.size(); ++a)
-        if (atlases[a] && !atlasSources[a].image.empty() && frame - atlasSources[a].lastDrawn > kIdleFrames) {
-            SDL_DestroyTexture(atlases[a]);
-            atlases[a] = nullptr;
-            pictureValid = false;  // a texture loaded later may take this one's address
+    for (std::size_t a = 0; a < atlasSources.size(); ++a)
+        if (AtlasLoaded(a) && !atlasSources[a].image.empty() && frame - atlasSources[a].lastDrawn > kIdleFrames) {
+            if (a < atlases.size() && atlases[a]) SDL_DestroyTexture(atlases[a]);
+            if (a < atlases.size()) atlases[a] = nullptr;
+            if (a < pictures.size()) pictures[a].reset();
+            pictureValid = false;  // a picture loaded later may take this one's address
         }
 }
 
@@ -743,21 +769,28 @@ bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, s
         error = "cannot read the picture " + file.string() + ": " + IMG_GetError();
         return false;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m.renderer, s);
+    std::unique_ptr<CanvasPicture> picture;
+    SDL_Texture* t = nullptr;
+    if (m.onCanvas)
+        picture = CanvasPicture::FromSurface(s);
+    else
+        t = SDL_CreateTextureFromSurface(m.renderer, s);
     const Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
-    if (!t) {
+    if (!t && !picture) {
         error = "cannot upload the picture " + file.string() + ": " + SDL_GetError();
         return false;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const auto i = static_cast<std::size_t>(atlas);
     if (m.atlases.size() <= i) {
         m.atlases.resize(i + 1, nullptr);
+        m.pictures.resize(i + 1);
         m.atlasSizes.resize(i + 1);
     }
     if (m.atlases[i]) SDL_DestroyTexture(m.atlases[i]);
     m.atlases[i] = t;
+    m.pictures[i] = std::move(picture);
     m.pictureValid = false;  // a new texture may take the old one's address
     m.atlasSizes[i] = size;
     return true;
@@ -789,12 +822,28 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     whole = whole || fresh;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
+    if (onCanvas) {
+        SDL_Surface* ws = SDL_GetWindowSurface(window);
+        if (ws)
+            canvas.Target(static_cast<std::uint32_t*>(ws->pixels), ws->w, ws->h, ws->pitch);
+        else
+            canvas.Target(nullptr, 0, 0, 0);
+        canvas.Origin(0, 0);
+        canvas.Clip({});
+        paintTo = &canvas;
+    }
     if (whole && (area.x != 0 || area.y != 0 || area.w != ow || area.h != oh)) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the letterbox bars
-        SDL_RenderClear(renderer);
+        // The letterbox bars.
+        if (onCanvas) {
+            canvas.Fill(0, 0, static_cast<float>(ow), static_cast<float>(oh), {0, 0, 0, 1});
+        } else {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
     }
     const SDL_Rect vp{area.x, area.y, area.w, area.h};
     SDL_RenderSetViewport(renderer, &vp);
+    canvas.Origin(area.x, area.y);
 
     sprites.clear();
     scene.Root().Walk(
@@ -847,10 +896,15 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
             Paint(b, 0, sprites.size(), true, true);
             continue;
         }
-        const SDL_Rect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        const SDL_Rect from{b.x0 + area.x, b.y0 + area.y, to.w, to.h};
-        SDL_RenderSetClipRect(renderer, &to);
-        SDL_RenderCopy(renderer, backdrop, &from, &to);
+        if (onCanvas) {
+            canvas.Clip(b);
+            canvas.CopyFrom(backdropCanvas, b);
+        } else {
+            const SDL_Rect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            const SDL_Rect from{b.x0 + area.x, b.y0 + area.y, to.w, to.h};
+            SDL_RenderSetClipRect(renderer, &to);
+            SDL_RenderCopy(renderer, backdrop, &from, &to);
+        }
         Paint(b, layers, sprites.size(), true, false);
     }
 }
@@ -869,6 +923,22 @@ bool SdlBackend::Impl::UseBackdrop(std::size_t layers, const SDL_Rect& vp, int o
         std::equal(stamps.begin(), stamps.begin() + static_cast<long>(layers), backdropStamps.begin(),
                    backdropStamps.end()))
         return true;
+    if (onCanvas) {
+        if (backdropW != ow || backdropH != oh) {
+            backdropPixels.assign(static_cast<std::size_t>(ow) * oh, 0);
+            backdropW = ow;
+            backdropH = oh;
+        }
+        backdropCanvas.Target(backdropPixels.data(), ow, oh, ow * 4);
+        backdropCanvas.Origin(vp.x, vp.y);
+        paintTo = &backdropCanvas;
+        Paint({0, 0, area.w, area.h}, 0, layers, false, true);
+        paintTo = &canvas;
+        backdropCount = layers;
+        backdropStamps.assign(stamps.begin(), stamps.begin() + static_cast<long>(layers));
+        backdropValid = true;
+        return true;
+    }
     if (!backdrop || backdropW != ow || backdropH != oh) {
         if (backdrop) SDL_DestroyTexture(backdrop);
         // The window's own format, so drawing into it blends exactly as drawing into the window.
@@ -895,15 +965,15 @@ bool SdlBackend::Impl::UseBackdrop(std::size_t layers, const SDL_Rect& vp, int o
 void SdlBackend::Impl::Paint(const PixelBox& b, std::size_t firstSprite, std::size_t endSprite, bool withUi,
                              bool fill) {
     const SDL_Rect clip{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-    SDL_RenderSetClipRect(renderer, &clip);
+    if (onCanvas)
+        paintTo->Clip(b);
+    else
+        SDL_RenderSetClipRect(renderer, &clip);
     auto touches = [&](const PixelBox& p) {
         return p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1;
     };
-    if (fill && !Covered(static_cast<float>(b.y0), static_cast<float>(b.y1))) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 24, 26, 34, 255);  // behind the battleground
-        SDL_RenderFillRect(renderer, nullptr);
-    }
+    if (fill && !Covered(static_cast<float>(b.y0), static_cast<float>(b.y1)))
+        FillArea(nullptr, {24 / 255.0f, 26 / 255.0f, 34 / 255.0f, 1});  // behind the battleground
     for (std::size_t i = firstSprite; i < endSprite; ++i) {
         const SpriteDraw& d = sprites[i];
         if (d.hidden || !touches(d.box)) continue;
@@ -924,7 +994,7 @@ void SdlBackend::Impl::Paint(const PixelBox& b, std::size_t firstSprite, std::si
                 if (u.image->sprite)
                     DrawSprite(w, *u.image->sprite, u.image->size, false, false, c);
                 else
-                    DrawQuad(w, u.image->size, {}, nullptr, {}, false, false, c);
+                    DrawQuad(w, u.image->size, {}, nullptr, nullptr, {}, false, false, c);
             }
             if (u.text) DrawText(w, *u.text, u.alpha);
         }
@@ -979,7 +1049,7 @@ void SdlBackend::Impl::Stamp() {
         st.box = d.box;
         common(st, d.node->WorldTransform(), d.renderer, d.renderer->color);
         const auto a = static_cast<std::size_t>(s.atlas);
-        st.what[6] = ptr(&s) ^ (Textured(s) && a < atlases.size() ? ptr(atlases[a]) << 1 : 0);
+        st.what[6] = ptr(&s) ^ (Textured(s) ? ptr(AtlasId(a)) << 1 : 0);
         st.what[7] = bits(d.top, d.bottom);
         st.what[8] = (d.renderer->flipX ? 1u : 0u) | (d.renderer->flipY ? 2u : 0u) | (d.hidden ? 4u : 0u);
         st.plain = !Textured(s) && s.label.empty() && d.top > -1e8f;
@@ -1080,8 +1150,25 @@ bool SdlBackend::Impl::Covered(float top, float bottom) const {
     return top >= bottom;
 }
 
-void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex, SDL_FRect uv,
-                                bool flipX, bool flipY, Color color) {
+void SdlBackend::Impl::FillArea(const SDL_FRect* r, Color c) {
+    if (onCanvas) {
+        if (r)
+            paintTo->Fill(r->x, r->y, r->x + r->w, r->y + r->h, c);
+        else
+            paintTo->Fill(0, 0, static_cast<float>(area.w), static_cast<float>(area.h), c);
+        return;
+    }
+    const SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawBlendMode(renderer, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+    if (r)
+        SDL_RenderFillRectF(renderer, r);
+    else
+        SDL_RenderFillRect(renderer, nullptr);
+}
+
+void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL_Texture* tex,
+                                CanvasPicture* picture, SDL_FRect uv, bool flipX, bool flipY, Color color) {
     if (color.a <= 0) return;
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;  // v0 is the top row
@@ -1106,7 +1193,15 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
     // Plain rectangles (backdrops, card faces without art) are most of the picture; as
     // rectangle fills they cost the software renderer a fraction of two triangles.
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    if (!tex && same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+    if (picture && onCanvas) {
+        const float pw = static_cast<float>(picture->Width()), ph = static_cast<float>(picture->Height());
+        CanvasVertex q[4];
+        for (int i = 0; i < 4; ++i)
+            q[i] = {v[i].position.x, v[i].position.y, v[i].tex_coord.x * pw, v[i].tex_coord.y * ph};
+        paintTo->Quad(*picture, q, color);
+        return;
+    }
+    if (!tex && !picture && same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
         same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x)) {
         const float x0 = std::min(v[0].position.x, v[2].position.x),
                     x1 = std::max(v[0].position.x, v[2].position.x);
@@ -1116,9 +1211,17 @@ void SdlBackend::Impl::DrawQuad(const Affine& world, Vec2 size, Vec2 offset, SDL
         y1 = std::min(y1, fillBottom);
         if (y1 <= y0) return;
         const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer, &r);
+        FillArea(&r, color);
+        return;
+    }
+    if (onCanvas) {
+        if (!picture) {
+            const CanvasVertex q[4] = {{v[0].position.x, v[0].position.y, 0, 0},
+                                       {v[1].position.x, v[1].position.y, 0, 0},
+                                       {v[2].position.x, v[2].position.y, 0, 0},
+                                       {v[3].position.x, v[3].position.y, 0, 0}};
+            paintTo->FillQuad(q, color);
+        }
         return;
     }
     static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
@@ -1131,7 +1234,7 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
     if (s.atlas > 0 && a < atlasSources.size() && !atlasSources[a].image.empty()) {
         AtlasSource& src = atlasSources[a];
         src.lastDrawn = frame;
-        if ((a >= atlases.size() || !atlases[a]) && !src.failed) {
+        if (!AtlasLoaded(a) && !src.failed) {
             std::string error;
             if (!LoadAtlas(s.atlas, src.image, error)) {
                 std::fprintf(stderr, "varnholt: %s\n", error.c_str());
@@ -1139,17 +1242,18 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
             }
         }
     }
-    if (s.atlas >= 0 && a < atlases.size() && atlases[a]) {
+    if (s.atlas >= 0 && AtlasLoaded(a)) {
         const Vec2 as = atlasSizes[a];
         SDL_FRect uv{0, 0, 1, 1};
         if (s.region.w > 0 && s.region.h > 0 && as.x > 0 && as.y > 0)  // regions count y up from the bottom
             uv = {s.region.x / as.x, 1 - (s.region.y + s.region.h) / as.y, s.region.w / as.x,
                   s.region.h / as.y};
-        DrawQuad(world, size, {}, atlases[a], uv, flipX, flipY, tint);
+        DrawQuad(world, size, {}, a < atlases.size() ? atlases[a] : nullptr,
+                 a < pictures.size() ? pictures[a].get() : nullptr, uv, flipX, flipY, tint);
         return;
     }
     const Color fill = Mul(s.fill, tint);
-    DrawQuad(world, size, {}, nullptr, {}, flipX, flipY, fill);
+    DrawQuad(world, size, {}, nullptr, nullptr, {}, flipX, flipY, fill);
     if (!s.label.empty()) {
         // Dark text on light fills, light on dark, at the sprite's own alpha.
         const float lum = 0.299f * s.fill.r + 0.587f * s.fill.g + 0.114f * s.fill.b;
@@ -1178,7 +1282,7 @@ void SdlBackend::Impl::DrawLabel(const Affine& world, std::string_view text, Vec
         h *= box.x * 0.9f / w;
         w = box.x * 0.9f;
     }
-    DrawQuad(world, {w, h}, {}, t->texture, {0, 0, 1, 1}, Mirrors(world), false, color);
+    DrawQuad(world, {w, h}, {}, t->texture, t->picture.get(), {0, 0, 1, 1}, Mirrors(world), false, color);
 }
 
 void SdlBackend::Impl::DrawText(const Affine& world, const Text& t, float alpha) {
@@ -1191,7 +1295,7 @@ void SdlBackend::Impl::DrawText(const Affine& world, const Text& t, float alpha)
     const float x = t.align == Text::Align::Left ? w * 0.5f : t.align == Text::Align::Right ? -w * 0.5f : 0;
     Color c = t.color;
     c.a *= alpha;
-    DrawQuad(world, {w, h}, {x, 0}, tex->texture, {0, 0, 1, 1}, Mirrors(world), false, c);
+    DrawQuad(world, {w, h}, {x, 0}, tex->texture, tex->picture.get(), {0, 0, 1, 1}, Mirrors(world), false, c);
 }
 
 TTF_Font* SdlBackend::Impl::Font(int px) {
@@ -1214,7 +1318,8 @@ const SdlBackend::Impl::CachedText* SdlBackend::Impl::TextTexture(std::string_vi
     // sizes, so the cache starts over past a bound.
     if (textCount > 768) {
         for (auto& [s, list] : texts)
-            for (auto& c : list) SDL_DestroyTexture(c.texture);
+            for (auto& c : list)
+                if (c.texture) SDL_DestroyTexture(c.texture);
         texts.clear();
         textCount = 0;
         it = texts.end();
@@ -1224,13 +1329,18 @@ const SdlBackend::Impl::CachedText* SdlBackend::Impl::TextTexture(std::string_vi
     const std::string s(text);
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surf);
+    std::unique_ptr<CanvasPicture> picture;
+    SDL_Texture* tex = nullptr;
+    if (onCanvas)
+        picture = CanvasPicture::FromSurface(surf);
+    else
+        tex = SDL_CreateTextureFromSurface(renderer, surf);
     const int w = surf->w, h = surf->h;
     SDL_FreeSurface(surf);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (!tex && !picture) return nullptr;
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     if (it == texts.end()) it = texts.emplace(s, std::vector<CachedText>{}).first;
-    it->second.push_back({px, tex, w, h});
+    it->second.push_back({px, tex, std::move(picture), w, h});
     ++textCount;
     return &it->second.back();
 }
