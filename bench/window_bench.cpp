@@ -5,7 +5,10 @@
 // (lmemory, as a yardstick). Medians of several starts. It runs its own Xvfb, so nothing
 // else on a shared display mixes in; --display uses $DISPLAY instead.
 //
-//   bench_window [--app PATH] [--starts N] [--play-frames N] [--compare CMD] [--display]
+// The core share is taken once the intros are over and the attract match plays behind its
+// overlay: the CPU and wall time of a run of skip + play frames past those of a run of skip.
+//
+//   bench_window [--app PATH] [--starts N] [--skip-frames N] [--play-frames N] [--compare CMD] [--display]
 //                [--variant NAME=VAR=VALUE,... ...]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -204,7 +207,7 @@ Variant ParseVariant(const std::string& v) {
 int main(int argc, char** argv) {
     std::string app = VARNHOLT_APP;
     std::string compare = "lmemory";
-    int starts = 7, playFrames = 150;
+    int starts = 7, skipFrames = 450, playFrames = 240;
     bool ownDisplay = true;
     std::vector<Variant> variants;
     for (int i = 1; i < argc; ++i) {
@@ -216,6 +219,8 @@ int main(int argc, char** argv) {
             starts = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--play-frames" && more) {
             playFrames = std::max(2, std::atoi(argv[++i]));
+        } else if (a == "--skip-frames" && more) {
+            skipFrames = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--compare" && more) {
             compare = argv[++i];
         } else if (a == "--display") {
@@ -224,7 +229,7 @@ int main(int argc, char** argv) {
             variants.push_back(ParseVariant(argv[++i]));
         } else {
             std::fprintf(stderr,
-                         "usage: bench_window [--app PATH] [--starts N] [--play-frames N] [--compare CMD] "
+                         "usage: bench_window [--app PATH] [--starts N] [--skip-frames N] [--play-frames N] [--compare CMD] "
                          "[--display] [--variant NAME=VAR=VALUE,... ...]\n");
             return 2;
         }
@@ -254,8 +259,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "varnholt-bench-window";
     std::filesystem::create_directories(data);
     const std::string dataEnv = "VARNHOLT_DATA_DIR=" + data.string();
-    std::printf("%s on display %s: medians of %d starts; core share over %d frames of play\n", app.c_str(),
-                std::getenv("DISPLAY"), starts, playFrames);
+    std::printf("%s on display %s: medians of %d starts; core share over frames %d to %d (the attract match)\n",
+                app.c_str(), std::getenv("DISPLAY"), starts, skipFrames, skipFrames + playFrames);
     std::printf("%-32s %10s %12s %10s %8s\n", "program", "window ms", "1st frame ms", "peak MiB", "core %");
     for (const Variant& v : variants) {
         std::vector<std::string> env = v.env;
@@ -272,11 +277,11 @@ int main(int argc, char** argv) {
             std::printf("%-32s failed to run\n", v.name.c_str());
             continue;
         }
-        // The core share while playing: the CPU and wall time of a run past those of a start alone.
+        // The core share while playing: the CPU and wall time of a run past those of a shorter one.
         for (int i = 0; i < 3; ++i) {
-            const RunResult one = Run(dpy, {app, "--frames", "1", "--seed", "1"}, env, false);
+            const RunResult one = Run(dpy, {app, "--frames", std::to_string(skipFrames), "--seed", "1"}, env, false);
             const RunResult play =
-                Run(dpy, {app, "--frames", std::to_string(playFrames), "--seed", "1"}, env, false);
+                Run(dpy, {app, "--frames", std::to_string(skipFrames + playFrames), "--seed", "1"}, env, false);
             if (!one.ok || !play.ok) break;
             share.push_back(100 * (play.cpu - one.cpu) / std::max(1e-6, play.exited - one.exited));
         }

@@ -227,6 +227,10 @@ struct SdlBackend::Impl {
     bool onCanvas = false;
     Canvas canvas, backdropCanvas;
     Canvas* paintTo = &canvas;
+    // What the window is shown of the canvas: only the boxes painted since the last showing,
+    // unless the whole picture was drawn or the window asked to be drawn again.
+    bool showWhole = true;
+    std::vector<SDL_Rect> showRects;
     std::vector<std::uint32_t> backdropPixels;
     bool AtlasLoaded(std::size_t a) const {
         return (a < atlases.size() && atlases[a]) || (a < pictures.size() && pictures[a]);
@@ -265,6 +269,7 @@ struct SdlBackend::Impl {
         bool hidden = false;    // wholly under plain rectangles drawn later
         float top = 0, bottom = 0;  // a plain rectangle's rows left showing, in area pixels
         PixelBox box;               // what it may paint, in area pixels
+        Affine world;               // worked out once a frame: it is needed three times
     };
     // UI images and texts, in tree order, as they are drawn.
     struct UiDraw {
@@ -273,6 +278,7 @@ struct SdlBackend::Impl {
         const Text* text;
         float alpha;
         PixelBox box;
+        Affine world;
     };
     std::vector<UiDraw> ui;
     // The software renderer keeps its picture between frames: then only the boxes where the
@@ -554,6 +560,7 @@ void SdlBackend::Pump(Scene& scene) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                     UpdateScreen();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) m.showWhole = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -676,7 +683,12 @@ void SdlBackend::Present(Scene& scene) {
     }
     m.Draw(scene);
     m.ReleaseIdleAtlases();
-    SDL_RenderPresent(m.renderer);
+    if (!m.onCanvas || m.showWhole)
+        SDL_RenderPresent(m.renderer);
+    else if (!m.showRects.empty())
+        SDL_UpdateWindowSurfaceRects(m.window, m.showRects.data(), static_cast<int>(m.showRects.size()));
+    m.showWhole = false;
+    m.showRects.clear();
     m.OpenGamepads();
     m.OpenAudio();
     if (m.audio) m.audio->Update();
@@ -849,7 +861,8 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     scene.Root().Walk(
         [this](Node& n) {
             const auto* r = n.GetComponent<SpriteRenderer>();
-            if (r && r->enabled && r->sprite) sprites.push_back({r, &n, sprites.size(), false, 0, 0, {}});
+            if (r && r->enabled && r->sprite)
+                sprites.push_back({r, &n, sprites.size(), false, 0, 0, {}, n.WorldTransform()});
         },
         true);
     // std::sort on (order, tree index) rather than stable_sort, which takes a buffer from the
@@ -869,7 +882,7 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
             if (txt && (!txt->enabled || txt->text.empty())) txt = nullptr;
             if (!img && !txt) return;
             const float alpha = CanvasAlpha(n);
-            if (alpha > 0) ui.push_back({&n, img, txt, alpha, {}});
+            if (alpha > 0) ui.push_back({&n, img, txt, alpha, {}, n.WorldTransform()});
         },
         true);
     Stamp();
@@ -891,6 +904,10 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
         if (!copy) boxes.assign(1, all);  // the layers were let be cut, so draw them whole
     }
     std::swap(stamps, lastStamps);
+    if (whole)
+        showWhole = true;
+    else
+        for (const PixelBox& b : boxes) showRects.push_back({b.x0 + area.x, b.y0 + area.y, b.x1 - b.x0, b.y1 - b.y0});
     for (const PixelBox& b : boxes) {
         if (!copy) {
             Paint(b, 0, sprites.size(), true, true);
@@ -979,7 +996,7 @@ void SdlBackend::Impl::Paint(const PixelBox& b, std::size_t firstSprite, std::si
         if (d.hidden || !touches(d.box)) continue;
         fillTop = d.top;
         fillBottom = d.bottom;
-        DrawSprite(d.node->WorldTransform(), *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
+        DrawSprite(d.world, *d.renderer->sprite, d.renderer->sprite->size, d.renderer->flipX,
                    d.renderer->flipY, d.renderer->color);
     }
     fillTop = -1e9f;
@@ -987,7 +1004,7 @@ void SdlBackend::Impl::Paint(const PixelBox& b, std::size_t firstSprite, std::si
     if (withUi) {
         for (const UiDraw& u : ui) {
             if (!touches(u.box)) continue;
-            const Affine w = u.node->WorldTransform();
+            const Affine& w = u.world;
             if (u.image) {
                 Color c = u.image->color;
                 c.a *= u.alpha;
@@ -1047,7 +1064,7 @@ void SdlBackend::Impl::Stamp() {
         inUse(&s);
         DrawStamp st;
         st.box = d.box;
-        common(st, d.node->WorldTransform(), d.renderer, d.renderer->color);
+        common(st, d.world, d.renderer, d.renderer->color);
         const auto a = static_cast<std::size_t>(s.atlas);
         st.what[6] = ptr(&s) ^ (Textured(s) ? ptr(AtlasId(a)) << 1 : 0);
         st.what[7] = bits(d.top, d.bottom);
@@ -1056,7 +1073,7 @@ void SdlBackend::Impl::Stamp() {
         stamps.push_back(st);
     }
     for (UiDraw& u : ui) {
-        const Affine w = u.node->WorldTransform();
+        const Affine& w = u.world;
         DrawStamp st;
         if (u.image) {
             inUse(u.image->sprite);
@@ -1106,7 +1123,7 @@ void SdlBackend::Impl::HideCovered() {
     for (std::size_t k = sprites.size(); k-- > 0;) {
         SpriteDraw& d = sprites[k];
         const Sprite& s = *d.renderer->sprite;
-        const Affine world = d.node->WorldTransform();
+        const Affine& world = d.world;
         const float hx = s.size.x * 0.5f, hy = s.size.y * 0.5f;
         SDL_FPoint p[4] = {ToArea(world.Apply({-hx, hy, 0})), ToArea(world.Apply({hx, hy, 0})),
                            ToArea(world.Apply({hx, -hy, 0})), ToArea(world.Apply({-hx, -hy, 0}))};
