@@ -63,7 +63,7 @@ void MergeNearest(std::vector<PixelBox>& boxes) {
 }  // namespace
 
 void Damage(const std::vector<DrawStamp>& before, const std::vector<DrawStamp>& now, PixelBox area,
-            std::vector<PixelBox>& boxes) {
+            std::vector<PixelBox>& boxes, bool cutsExactly) {
     boxes.clear();
     auto add = [&](PixelBox b) {
         b = Clip(b, area);
@@ -83,7 +83,7 @@ void Damage(const std::vector<DrawStamp>& before, const std::vector<DrawStamp>& 
         changed = false;
         for (PixelBox& b : boxes)
             for (const DrawStamp& s : now)
-                if (!s.plain && Overlap(s.box, b) && !Inside(Clip(s.box, area), b)) {
+                if (!s.plain && !cutsExactly && Overlap(s.box, b) && !Inside(Clip(s.box, area), b)) {
                     b = Union(b, Clip(s.box, area));
                     changed = true;
                 }

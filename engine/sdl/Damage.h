@@ -27,8 +27,9 @@ struct DrawStamp {
 
 // Fills boxes with what to paint again between the frames before and now, inside area:
 // nothing when nothing changed, else merged boxes (the whole area when they would cover most
-// of it anyway).
+// of it anyway). A renderer whose pictures paint each pixel the same however a box cuts them
+// (cutsExactly) keeps the boxes to the changes; otherwise they grow over the pictures they meet.
 void Damage(const std::vector<DrawStamp>& before, const std::vector<DrawStamp>& now, PixelBox area,
-            std::vector<PixelBox>& boxes);
+            std::vector<PixelBox>& boxes, bool cutsExactly = false);
 
 }  // namespace Engine

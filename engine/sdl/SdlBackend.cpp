@@ -892,7 +892,7 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     if (whole)
         boxes.assign(1, all);
     else
-        Damage(lastStamps, stamps, all, boxes);
+        Damage(lastStamps, stamps, all, boxes, onCanvas);  // pixman samples each pixel alike, cut or whole
     lastArea = area;
     lastView = view;
     pictureValid = true;

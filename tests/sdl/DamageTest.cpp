@@ -35,6 +35,7 @@ struct Case {
     std::string name;
     std::vector<DrawStamp> before, now;
     std::vector<Point> painted, kept;  // pixels that must / must not be painted again
+    bool cutsExactly = false;
 };
 
 std::vector<Case> Cases() {
@@ -72,6 +73,17 @@ std::vector<Case> Cases() {
         c.now = {Command({300, 300, 400, 400}, true), Command({340, 340, 350, 350}, true, 2)};
         cases.push_back(c);
     }
+    {
+        // Where pictures paint alike cut or whole, a change over one stays its own size, and
+        // so does not reach on through the pictures beside it.
+        Case c{"exact cuts keep a change over a picture to itself", {}, {}, {{345, 345}}, {{301, 301}, {450, 345}}};
+        c.before = {Command({300, 300, 400, 400}, false), Command({399, 300, 500, 400}, false),
+                    Command({340, 340, 350, 350}, true, 1)};
+        c.now = {Command({300, 300, 400, 400}, false), Command({399, 300, 500, 400}, false),
+                 Command({340, 340, 350, 350}, true, 2)};
+        c.cutsExactly = true;
+        cases.push_back(c);
+    }
     return cases;
 }
 
@@ -79,10 +91,11 @@ TEST(DamageTest, PaintsWhatChangedAndLittleElse) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         std::vector<PixelBox> boxes{{0, 0, 1, 1}};  // stale content is replaced
-        Damage(c.before, c.now, kArea, boxes);
+        Damage(c.before, c.now, kArea, boxes, c.cutsExactly);
         for (const Point& p : c.painted) EXPECT_TRUE(Painted(boxes, p.x, p.y)) << p.x << "," << p.y;
         for (const Point& p : c.kept) EXPECT_FALSE(Painted(boxes, p.x, p.y)) << p.x << "," << p.y;
-        // No picture is cut by a box's edge.
+        if (c.cutsExactly) continue;
+        // Otherwise no picture is cut by a box's edge.
         for (const DrawStamp& s : c.now) {
             if (s.plain) continue;
             for (const PixelBox& b : boxes) {
