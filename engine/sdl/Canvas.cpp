@@ -192,8 +192,36 @@ void Canvas::Quad(CanvasPicture& picture, const CanvasVertex (&v)[4], Color tint
         maskPixel_ = static_cast<std::uint32_t>(ta) << 24;
         mask = mask_;
     }
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, b.x0, b.y0, 0, 0, b.x0, b.y0, b.x1 - b.x0,
-                             b.y1 - b.y0);
+    if (upright) {
+        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, b.x0, b.y0, 0, 0, b.x0, b.y0,
+                                 b.x1 - b.x0, b.y1 - b.y0);
+    } else {
+        // A turned quad fills little more than half its box: in bands of rows, only the
+        // columns the quad reaches in each band are composited. Each pixel's texel comes from
+        // the transform alone, so the bands join without a seam.
+        double qx[4], qy[4];
+        for (int i = 0; i < 4; ++i) qx[i] = v[i].x + originX_, qy[i] = v[i].y + originY_;
+        constexpr int kBand = 16;
+        for (int y = b.y0; y < b.y1; y += kBand) {
+            const int ye = std::min(y + kBand, b.y1);
+            double lo = 1e9, hi = -1e9;
+            for (int i = 0; i < 4; ++i) {
+                const int j = (i + 1) % 4;
+                if (qy[i] >= y && qy[i] <= ye) lo = std::min(lo, qx[i]), hi = std::max(hi, qx[i]);
+                for (const double edge : {static_cast<double>(y), static_cast<double>(ye)}) {
+                    if ((qy[i] - edge) * (qy[j] - edge) > 0 || qy[i] == qy[j]) continue;
+                    const double x = qx[i] + (qx[j] - qx[i]) * (edge - qy[i]) / (qy[j] - qy[i]);
+                    lo = std::min(lo, x), hi = std::max(hi, x);
+                }
+            }
+            if (hi < lo) continue;
+            const int from = std::max(b.x0, static_cast<int>(std::floor(lo)) - 1);
+            const int to = std::min(b.x1, static_cast<int>(std::ceil(hi)) + 1);
+            if (to > from)
+                pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, from, y, 0, 0, from, y, to - from,
+                                         ye - y);
+        }
+    }
     if (tinted)
         pixman_image_unref(tinted);
     else

@@ -120,15 +120,20 @@ TEST(CanvasTest, ADrawShowsOnlyItsRegion) {
         const auto [ex, ey] = at(-hx, hy);
         const CanvasVertex q[4] = {{ax, ay, 0, 0}, {bx, by, 2, 0}, {dx, dy, 2, 2}, {ex, ey, 0, 2}};
         t.canvas.Quad(*atlas, q, {1, 1, 1, 1});
-        int red = 0;
         for (int y = 0; y < t.h; ++y)
             for (int x = 0; x < t.w; ++x) {
                 const std::uint32_t p = t.At(x, y);
                 EXPECT_LT((p >> 8) & 0xff, 8u) << c.what << ": green at " << x << "," << y;
-                red += ((p >> 16) & 0xff) > 200;
+                // The pixel's centre in the quad's own frame: well inside is red, well
+                // outside is untouched.
+                const float px = x + 0.5f - cx, py = y + 0.5f - cy;
+                const float lx = px * cs + py * sn, ly = -px * sn + py * cs;
+                if (std::fabs(lx) < hx - 1 && std::fabs(ly) < hy - 1) {
+                    EXPECT_EQ(p & 0xffffff, 0xff0000u) << c.what << ": inside at " << x << "," << y;
+                } else if (std::fabs(lx) > hx + 1 || std::fabs(ly) > hy + 1) {
+                    EXPECT_EQ(p, kBlue) << c.what << ": outside at " << x << "," << y;
+                }
             }
-        EXPECT_GT(red, 40 * 24 * 9 / 10) << c.what << ": the region itself is drawn";
-        EXPECT_EQ(t.At(32, 32) & 0xffffff, 0xff0000u) << c.what;
     }
 }
 
