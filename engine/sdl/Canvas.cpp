@@ -30,15 +30,35 @@ std::unique_ptr<CanvasPicture> CanvasPicture::FromSurface(SDL_Surface* surface) 
     if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
-    std::unique_ptr<CanvasPicture> p(new CanvasPicture);
-    p->width_ = argb->w;
-    p->height_ = argb->h;
-    p->pixels_.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    std::unique_ptr<std::uint32_t[]> pixels(new std::uint32_t[static_cast<std::size_t>(argb->w) * argb->h]);
     const int ok = SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                                        SDL_PIXELFORMAT_ARGB8888, p->pixels_.data(), argb->w * 4);
+                                        SDL_PIXELFORMAT_ARGB8888, pixels.get(), argb->w * 4);
+    const int w = argb->w, h = argb->h;
     SDL_FreeSurface(argb);
     if (ok != 0) return nullptr;
+    return Adopt(w, h, std::move(pixels));
+}
+
+std::unique_ptr<CanvasPicture> CanvasPicture::Adopt(int width, int height, std::unique_ptr<std::uint32_t[]> pixels) {
+    if (width <= 0 || height <= 0 || !pixels) return nullptr;
+    std::unique_ptr<CanvasPicture> p(new CanvasPicture);
+    p->width_ = width;
+    p->height_ = height;
+    p->pixels_ = std::move(pixels);
     return p;
+}
+
+void CanvasPicture::Premultiply(std::uint32_t* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t c = pixels[i], a = c >> 24;
+        if (a == 255) continue;
+        // Rounded as x * a / 255, one channel pair at a time.
+        auto mul = [a](std::uint32_t x) {
+            const std::uint32_t t = x * a + 0x800080;
+            return ((t + ((t >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+        };
+        pixels[i] = (a << 24) | mul(c & 0xff00ff) | (mul((c >> 8) & 0xff) << 8);
+    }
 }
 
 CanvasPicture::~CanvasPicture() {
@@ -54,7 +74,7 @@ pixman_image_t* CanvasPicture::Region(int x, int y, int w, int h) {
     const auto key = std::make_tuple(x, y, w, h);
     if (auto it = regions_.find(key); it != regions_.end()) return it->second;
     pixman_image_t* image = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, w, h, pixels_.data() + static_cast<std::size_t>(y) * width_ + x, width_ * 4);
+        PIXMAN_a8r8g8b8, w, h, pixels_.get() + static_cast<std::size_t>(y) * width_ + x, width_ * 4);
     if (image) regions_.emplace(key, image);
     return image;
 }

@@ -23,6 +23,10 @@ class CanvasPicture {
 public:
     // A copy of the surface's pixels, premultiplied; null when it cannot be converted.
     static std::unique_ptr<CanvasPicture> FromSurface(SDL_Surface* surface);
+    // Takes width x height ARGB words, rows top down, already premultiplied (Premultiply).
+    static std::unique_ptr<CanvasPicture> Adopt(int width, int height, std::unique_ptr<std::uint32_t[]> pixels);
+    // Straight ARGB words to premultiplied, in place; safe on any thread.
+    static void Premultiply(std::uint32_t* pixels, std::size_t count);
     ~CanvasPicture();
     CanvasPicture(const CanvasPicture&) = delete;
     CanvasPicture& operator=(const CanvasPicture&) = delete;
@@ -35,7 +39,7 @@ public:
 private:
     CanvasPicture() = default;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
     std::map<std::tuple<int, int, int, int>, pixman_image*> regions_;
 };
 
