@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -10,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,8 +26,10 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/ThreadPool.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/Damage.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
 
@@ -227,13 +231,30 @@ struct SdlBackend::Impl {
         bool failed = false;
     };
     std::vector<AtlasSource> atlasSources;
+    // Pictures being read on the workers, by atlas: the first frame's as soon as it is
+    // presented, and later, when a frame first needs an unloaded atlas, every other one it
+    // paints, so their decoding overlaps the drawing instead of following it.
+    struct Decoded {
+        std::optional<Picture> picture;
+        std::string error;
+    };
+    struct PendingAtlas {
+        std::filesystem::path image;
+        std::future<Decoded> decoded;
+    };
+    std::vector<PendingAtlas> pending;
+    std::unique_ptr<ThreadPool> readers;
+    void ReadAhead(int atlas);
+    void ReadAheadFrame(int needed);
+    void ReadAheadScene(Scene& scene);
+    bool Upload(int atlas, const Picture& picture, const std::filesystem::path& file, std::string& error);
     long frame = 0;
     std::unique_ptr<SdlAudio> audio;
     std::string warning;
     Uint64 clockStart = 0;
     double clockScale = 1;
     int vsync = -1;  // as last applied
-    bool videoInited = false, ttfInited = false, imgInited = false, padInited = false;
+    bool videoInited = false, ttfInited = false, padInited = false;
     // Opening the sound device can take a tenth of a second (longest on a machine without
     // one, while every driver is tried), and looking for gamepads a few milliseconds, so
     // both wait until the first frame is on screen.
@@ -319,6 +340,7 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::Impl::~Impl() {
+    readers.reset();  // the reads under way finish; none starts
     audio.reset();
     for (auto& [text, list] : texts)
         for (auto& t : list) SDL_DestroyTexture(t.texture);
@@ -330,8 +352,6 @@ SdlBackend::Impl::~Impl() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (ttfInited) TTF_Quit();
-    // IMG_Quit is left out on purpose: it is not reference-counted, and another backend
-    // of the same process may still load pictures.
     if (padInited) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoInited) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -380,7 +400,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         error = "cannot read the font " + impl->fontPath.string() + ": " + TTF_GetError();
         return nullptr;
     }
-    impl->imgInited = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -649,6 +668,7 @@ void SdlBackend::Present(Scene& scene) {
         m.vsync = Application::vSyncCount;
         SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
     }
+    if (m.frame == 0) m.ReadAheadScene(scene);
     m.Draw(scene);
     m.ReleaseIdleAtlases();
     SDL_RenderPresent(m.renderer);
@@ -696,17 +716,7 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& p
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) {
-        error = SDL_GetError();
-        return false;
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) error = std::string("cannot write ") + path.string() + ": " + IMG_GetError();
-    SDL_FreeSurface(s);
-    return ok;
+    return WritePng(path, image.rgba.data(), image.width, image.height, error);
 }
 
 bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
@@ -730,26 +740,92 @@ void SdlBackend::Impl::ReleaseIdleAtlases() {
             atlases[a] = nullptr;
             pictureValid = false;  // a texture loaded later may take this one's address
         }
+    for (std::size_t a = 0; a < pending.size() && a < atlasSources.size(); ++a)
+        if (pending[a].decoded.valid() && frame - atlasSources[a].lastDrawn > kIdleFrames) pending[a] = {};
 }
 
 bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
-    Impl& m = *this;
     if (atlas < 0 || atlas > kMaxAtlas) {
         error = "atlas index out of range: " + std::to_string(atlas);
         return false;
     }
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-        error = "cannot read the picture " + file.string() + ": " + IMG_GetError();
+    const auto i = static_cast<std::size_t>(atlas);
+    Decoded d;
+    if (i < pending.size() && pending[i].decoded.valid() && pending[i].image == file) {
+        d = pending[i].decoded.get();
+    } else {
+        d.picture = ReadPng(file, d.error);
+    }
+    if (i < pending.size()) pending[i] = {};
+    if (!d.picture) {
+        error = d.error;
         return false;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m.renderer, s);
-    const Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_FreeSurface(s);
+    return Upload(atlas, *d.picture, file, error);
+}
+
+void SdlBackend::Impl::ReadAhead(int atlas) {
+    const auto i = static_cast<std::size_t>(atlas);
+    if (atlas <= 0 || i >= atlasSources.size()) return;
+    const AtlasSource& src = atlasSources[i];
+    if (src.image.empty() || src.failed || (i < atlases.size() && atlases[i])) return;
+    if (pending.size() <= i) pending.resize(i + 1);
+    if (pending[i].decoded.valid() && pending[i].image == src.image) return;
+    atlasSources[i].lastDrawn = frame;  // about to be drawn: one never drawn is dropped when idle
+    // Two readers: the frames that load atlases at all need two or three.
+    if (!readers) readers = std::make_unique<ThreadPool>(2);
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    pending[i] = {src.image, promise->get_future()};
+    readers->Post([promise, file = src.image] {
+        Decoded d;
+        d.picture = ReadPng(file, d.error);
+        promise->set_value(std::move(d));
+    });
+}
+
+// Before the first frame is drawn: what it may draw starts reading at once, while the drawing
+// spends its first milliseconds on the window's own picture.
+void SdlBackend::Impl::ReadAheadScene(Scene& scene) {
+    scene.Root().Walk(
+        [this](Node& n) {
+            if (const auto* r = n.GetComponent<SpriteRenderer>(); r && r->enabled && r->sprite)
+                ReadAhead(r->sprite->atlas);
+            if (const auto* img = n.GetComponent<Image>();
+                img && img->enabled && img->sprite && CanvasAlpha(n) > 0)
+                ReadAhead(img->sprite->atlas);
+        },
+        true);
+}
+
+void SdlBackend::Impl::ReadAheadFrame(int needed) {
+    auto painted = [&](const PixelBox& p) {
+        for (const PixelBox& b : boxes)
+            if (p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1) return true;
+        return false;
+    };
+    for (const SpriteDraw& d : sprites)
+        if (!d.hidden && d.renderer->sprite->atlas != needed && painted(d.box))
+            ReadAhead(d.renderer->sprite->atlas);
+    for (const UiDraw& u : ui)
+        if (u.image && u.image->sprite && u.image->sprite->atlas != needed && painted(u.box))
+            ReadAhead(u.image->sprite->atlas);
+}
+
+bool SdlBackend::Impl::Upload(int atlas, const Picture& picture, const std::filesystem::path& file,
+                              std::string& error) {
+    Impl& m = *this;
+    // The picture is in the texture's own format, so this is a copy, not a conversion.
+    SDL_Texture* t = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       picture.width, picture.height);
+    if (t && SDL_UpdateTexture(t, nullptr, picture.pixels.get(), picture.width * 4) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
     if (!t) {
         error = "cannot upload the picture " + file.string() + ": " + SDL_GetError();
         return false;
     }
+    const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const auto i = static_cast<std::size_t>(atlas);
     if (m.atlases.size() <= i) {
@@ -1132,6 +1208,7 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
         AtlasSource& src = atlasSources[a];
         src.lastDrawn = frame;
         if ((a >= atlases.size() || !atlases[a]) && !src.failed) {
+            ReadAheadFrame(s.atlas);
             std::string error;
             if (!LoadAtlas(s.atlas, src.image, error)) {
                 std::fprintf(stderr, "varnholt: %s\n", error.c_str());

@@ -113,8 +113,8 @@ TEST_F(SoundProviderTest, ReadOnFirstPlayAClipHasTheSameFactsByItsFirstPlay) {
         bool oneShot;
         const char* message;  // what the first play says, if anything
     } cases[] = {
-        {"ui.click", false, nullptr},           {"music.meadow", false, nullptr},
-        {"ui.error", true, "missing.ogg"},      {"card.turnIn0", false, "broken.ogg"},
+        {"ui.click", false, nullptr},      {"music.meadow", false, nullptr},
+        {"ui.error", true, "missing.ogg"}, {"card.turnIn0", false, "broken.ogg"},
         {"ui.slider", true, nullptr},  // not in the index
     };
     testing::internal::CaptureStderr();
