@@ -233,21 +233,31 @@ struct SdlBackend::Impl {
     std::vector<AtlasSource> atlasSources;
     // Pictures being read on the workers, by atlas: the first frame's as soon as it is
     // presented, and later, when a frame first needs an unloaded atlas, every other one it
-    // paints, so their decoding overlaps the drawing instead of following it.
+    // paints, so their decoding overlaps the drawing instead of following it. The software
+    // renderer's textures are plain memory: a picture is read straight into its locked
+    // texture, with no picture of its own to copy from.
     struct Decoded {
-        std::optional<Picture> picture;
-        std::string error;
+        std::optional<Picture> picture;  // when not read into a texture
+        std::string error;               // empty once read
     };
     struct PendingAtlas {
         std::filesystem::path image;
         std::future<Decoded> decoded;
+        SDL_Texture* texture = nullptr;  // locked until the read is done
+        int width = 0, height = 0;
     };
     std::vector<PendingAtlas> pending;
     std::unique_ptr<ThreadPool> readers;
     void ReadAhead(int atlas);
     void ReadAheadFrame(int needed);
     void ReadAheadScene(Scene& scene);
+    void DropPending(std::size_t atlas);
+    // A streaming texture of the picture's size, locked for the reader to fill; null, with
+    // the reason, when the renderer has none to give.
+    SDL_Texture* LockedTexture(const PngReader& reader, std::uint32_t*& pixels, int& strideWords,
+                               std::string& error);
     bool Upload(int atlas, const Picture& picture, const std::filesystem::path& file, std::string& error);
+    void Install(int atlas, SDL_Texture* texture, int width, int height);
     long frame = 0;
     std::unique_ptr<SdlAudio> audio;
     std::string warning;
@@ -341,6 +351,7 @@ struct SdlBackend::Impl {
 
 SdlBackend::Impl::~Impl() {
     readers.reset();  // the reads under way finish; none starts
+    for (std::size_t a = 0; a < pending.size(); ++a) DropPending(a);
     audio.reset();
     for (auto& [text, list] : texts)
         for (auto& t : list) SDL_DestroyTexture(t.texture);
@@ -741,7 +752,7 @@ void SdlBackend::Impl::ReleaseIdleAtlases() {
             pictureValid = false;  // a texture loaded later may take this one's address
         }
     for (std::size_t a = 0; a < pending.size() && a < atlasSources.size(); ++a)
-        if (pending[a].decoded.valid() && frame - atlasSources[a].lastDrawn > kIdleFrames) pending[a] = {};
+        if (pending[a].decoded.valid() && frame - atlasSources[a].lastDrawn > kIdleFrames) DropPending(a);
 }
 
 bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
@@ -750,18 +761,70 @@ bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, s
         return false;
     }
     const auto i = static_cast<std::size_t>(atlas);
-    Decoded d;
     if (i < pending.size() && pending[i].decoded.valid() && pending[i].image == file) {
-        d = pending[i].decoded.get();
-    } else {
-        d.picture = ReadPng(file, d.error);
+        PendingAtlas p = std::move(pending[i]);
+        pending[i] = {};
+        Decoded d = p.decoded.get();
+        if (p.texture) SDL_UnlockTexture(p.texture);
+        if (!d.error.empty()) {
+            if (p.texture) SDL_DestroyTexture(p.texture);
+            error = d.error;
+            return false;
+        }
+        if (!p.texture) return Upload(atlas, *d.picture, file, error);
+        Install(atlas, p.texture, p.width, p.height);
+        return true;
     }
-    if (i < pending.size()) pending[i] = {};
-    if (!d.picture) {
-        error = d.error;
+    DropPending(i);
+    if (!keepsPicture) {
+        std::optional<Picture> picture = ReadPng(file, error);
+        return picture && Upload(atlas, *picture, file, error);
+    }
+    PngReader reader;
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    if (!reader.Open(file, error)) return false;
+    SDL_Texture* t = LockedTexture(reader, pixels, stride, error);
+    if (!t) return false;
+    const bool read = reader.Read(pixels, stride, error);
+    SDL_UnlockTexture(t);
+    if (!read) {
+        SDL_DestroyTexture(t);
         return false;
     }
-    return Upload(atlas, *d.picture, file, error);
+    Install(atlas, t, reader.Width(), reader.Height());
+    return true;
+}
+
+void SdlBackend::Impl::DropPending(std::size_t atlas) {
+    if (atlas >= pending.size()) return;
+    PendingAtlas& p = pending[atlas];
+    if (p.texture) {
+        // The reader may still be writing into it.
+        if (p.decoded.valid()) p.decoded.wait();
+        SDL_UnlockTexture(p.texture);
+        SDL_DestroyTexture(p.texture);
+    }
+    p = {};
+}
+
+SDL_Texture* SdlBackend::Impl::LockedTexture(const PngReader& reader, std::uint32_t*& pixels,
+                                             int& strideWords, std::string& error) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       reader.Width(), reader.Height());
+    void* memory = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &memory, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) {
+        error = std::string("cannot make a texture for a picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    pixels = static_cast<std::uint32_t*>(memory);
+    strideWords = pitch / 4;
+    return t;
 }
 
 void SdlBackend::Impl::ReadAhead(int atlas) {
@@ -771,14 +834,37 @@ void SdlBackend::Impl::ReadAhead(int atlas) {
     if (src.image.empty() || src.failed || (i < atlases.size() && atlases[i])) return;
     if (pending.size() <= i) pending.resize(i + 1);
     if (pending[i].decoded.valid() && pending[i].image == src.image) return;
+    DropPending(i);
     atlasSources[i].lastDrawn = frame;  // about to be drawn: one never drawn is dropped when idle
     // Two readers: the frames that load atlases at all need two or three.
     if (!readers) readers = std::make_unique<ThreadPool>(2);
     auto promise = std::make_shared<std::promise<Decoded>>();
-    pending[i] = {src.image, promise->get_future()};
-    readers->Post([promise, file = src.image] {
+    PendingAtlas& p = pending[i];
+    p.image = src.image;
+    p.decoded = promise->get_future();
+    if (!keepsPicture) {
+        readers->Post([promise, file = src.image] {
+            Decoded d;
+            d.picture = ReadPng(file, d.error);
+            promise->set_value(std::move(d));
+        });
+        return;
+    }
+    // The header here, for the texture's size; a file that fails it fails when drawn.
+    auto reader = std::make_shared<PngReader>();
+    std::string error;
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    if (reader->Open(src.image, error)) p.texture = LockedTexture(*reader, pixels, stride, error);
+    if (!p.texture) {
+        promise->set_value({std::nullopt, error});
+        return;
+    }
+    p.width = reader->Width();
+    p.height = reader->Height();
+    readers->Post([promise, reader, pixels, stride] {
         Decoded d;
-        d.picture = ReadPng(file, d.error);
+        if (!reader->Read(pixels, stride, d.error) && d.error.empty()) d.error = "cannot read the picture";
         promise->set_value(std::move(d));
     });
 }
@@ -813,9 +899,8 @@ void SdlBackend::Impl::ReadAheadFrame(int needed) {
 
 bool SdlBackend::Impl::Upload(int atlas, const Picture& picture, const std::filesystem::path& file,
                               std::string& error) {
-    Impl& m = *this;
     // The picture is in the texture's own format, so this is a copy, not a conversion.
-    SDL_Texture* t = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        picture.width, picture.height);
     if (t && SDL_UpdateTexture(t, nullptr, picture.pixels.get(), picture.width * 4) != 0) {
         SDL_DestroyTexture(t);
@@ -825,7 +910,13 @@ bool SdlBackend::Impl::Upload(int atlas, const Picture& picture, const std::file
         error = "cannot upload the picture " + file.string() + ": " + SDL_GetError();
         return false;
     }
-    const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    Install(atlas, t, picture.width, picture.height);
+    return true;
+}
+
+void SdlBackend::Impl::Install(int atlas, SDL_Texture* t, int width, int height) {
+    Impl& m = *this;
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const auto i = static_cast<std::size_t>(atlas);
     if (m.atlases.size() <= i) {
@@ -836,7 +927,6 @@ bool SdlBackend::Impl::Upload(int atlas, const Picture& picture, const std::file
     m.atlases[i] = t;
     m.pictureValid = false;  // a new texture may take the old one's address
     m.atlasSizes[i] = size;
-    return true;
 }
 
 // --- drawing ---------------------------------------------------------------------------
