@@ -1,10 +1,12 @@
 // Picks the backend, builds the scene and runs the loop.
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/StringCipher.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/Preferences.h"
@@ -28,12 +30,13 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    // Only a broken build can damage the built-in action asset; without it no touch or key
-    // would reach the game, so it stops here and says why.
-    if (const std::string error = CheckInputActions(); !error.empty()) {
-        std::fprintf(stderr, "varnholt: input actions: %s\n", error.c_str());
-        return 3;
-    }
+    // Done beside the window's opening, which is mostly waiting for the display server: the
+    // check of the built-in action set, and the cipher's set-up that the first read of the
+    // saved records would otherwise wait for.
+    std::future<std::string> inputCheck = std::async(std::launch::async, [] {
+        StringCipher::Prepare();
+        return CheckInputActions();
+    });
     if (cl.seed)
         Engine::Random::Seed(*cl.seed);
     else
@@ -66,6 +69,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnholt: this build has no desktop window; run with --headless\n");
         return 3;
 #endif
+    }
+    // Only a broken build can damage the built-in action asset; without it no touch or key
+    // would reach the game, so it stops here and says why.
+    if (const std::string error = inputCheck.get(); !error.empty()) {
+        std::fprintf(stderr, "varnholt: input actions: %s\n", error.c_str());
+        return 3;
     }
     // The menus form: the intros, then the attract match behind its overlay and the menus.
     // The online profile and the analytics log go beside prefs.json.
