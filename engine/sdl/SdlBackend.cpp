@@ -367,6 +367,12 @@ SdlBackend::Impl::~Impl() {
     if (videoInited) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlBackend::PrepareProcess() {
+    // The game reads keys, never typed text: the input method's table of compose sequences
+    // (thousands of lines, parsed when the display opens) would only slow the start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
     auto impl = std::make_unique<Impl>();
     // The font first: a missing file is the user's to fix, before any window flashes up.
@@ -391,9 +397,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     // upload it through a GPU renderer every frame, which on a machine without one is a
     // second software rasteriser costing more than the drawing.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The game reads keys, never typed text: the input method's table of compose sequences
-    // (thousands of lines, parsed when the display opens) would only slow the start.
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    PrepareProcess();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
                 "; run with --headless to play without one";
