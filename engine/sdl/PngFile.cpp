@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <new>
+
 namespace Engine {
 
 struct PngReader::Image {
@@ -53,8 +55,14 @@ std::optional<Picture> ReadPng(const std::filesystem::path& path, std::string& e
     Picture p;
     p.width = reader.Width();
     p.height = reader.Height();
-    // Uninitialised: the decoder writes every pixel, and touching the pages twice costs.
-    p.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(p.width) * p.height);
+    try {
+        // Uninitialised: the decoder writes every pixel, and touching the pages twice costs.
+        p.pixels =
+            std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(p.width) * p.height);
+    } catch (const std::bad_alloc&) {
+        error = "cannot read the picture " + path.string() + ": no memory for its pixels";
+        return std::nullopt;
+    }
     if (!reader.Read(p.pixels.get(), p.width, error)) return std::nullopt;
     return p;
 }
