@@ -1,10 +1,13 @@
 // Picks the backend, builds the scene and runs the loop.
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/StringCipher.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/Preferences.h"
@@ -28,12 +31,6 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    // Only a broken build can damage the built-in action asset; without it no touch or key
-    // would reach the game, so it stops here and says why.
-    if (const std::string error = CheckInputActions(); !error.empty()) {
-        std::fprintf(stderr, "varnholt: input actions: %s\n", error.c_str());
-        return 3;
-    }
     if (cl.seed)
         Engine::Random::Seed(*cl.seed);
     else
@@ -43,13 +40,28 @@ int main(int argc, char** argv) {
     if (folder.empty())
         std::fprintf(stderr, "varnholt: no HOME or data folder; saving in the current folder\n");
     Engine::FilePreferences prefs(folder / "prefs.json");
+    // The online profile and the analytics log go beside prefs.json.
+    const GameServices services = GameServices::OnThisComputer(folder.empty() ? "." : folder);
 
     // The backend before the game, so the game's sounds and sprites go before the device
     // that plays and draws them.
     std::unique_ptr<Engine::Backend> backend;
+    std::optional<Game> built;
 #ifdef VARNHOLT_HAVE_SDL
     Engine::SdlBackend* window = nullptr;
+    if (!cl.headless) Engine::SdlBackend::PrepareProcess();  // before a second thread runs
 #endif
+    // The scene is built while the window opens, which is mostly waiting for the display
+    // server; the two share nothing until the scene is attached. First the check of the
+    // built-in action set (no scene is built without one) and the cipher's set-up, which
+    // the first read of the saved records would otherwise wait for. The menus form: the
+    // intros, then the attract match behind its overlay and the menus.
+    std::future<std::string> building = std::async(std::launch::async, [&] {
+        StringCipher::Prepare();
+        std::string error = CheckInputActions();
+        if (error.empty()) built.emplace(prefs, GameForm::menus, services);
+        return error;
+    });
     if (cl.headless) {
         backend = std::make_unique<Engine::HeadlessBackend>();
     } else {
@@ -67,9 +79,13 @@ int main(int argc, char** argv) {
         return 3;
 #endif
     }
-    // The menus form: the intros, then the attract match behind its overlay and the menus.
-    // The online profile and the analytics log go beside prefs.json.
-    Game game(prefs, GameForm::menus, GameServices::OnThisComputer(folder.empty() ? "." : folder));
+    // Only a broken build can damage the built-in action asset; without it no touch or key
+    // would reach the game, so it stops here and says why.
+    if (const std::string error = building.get(); !error.empty()) {
+        std::fprintf(stderr, "varnholt: input actions: %s\n", error.c_str());
+        return 3;
+    }
+    Game& game = *built;
     game.Art().AttachTo(*backend);
     Engine::Loop loop(*backend, game.GetScene());
     // --frames N runs exactly N frames and ends through the close button's quit request.

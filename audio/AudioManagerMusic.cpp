@@ -199,6 +199,7 @@ void AudioManager::PlayCurrentSong() {
     if (!slot.clip || !musicASource) return;
     musicASource->Stop();
     musicASource->clip = slot.clip;
+    Engine::ReadClipFile(slot.clip);  // the song's end is timed before it plays
     songEndTime = slot.clip->length * static_cast<float>(slot.playCount) - slot.fadeOutTime -
                   audioBufferSize / static_cast<float>(Engine::Audio::OutputSampleRate());
     songTime = 0;

@@ -65,6 +65,15 @@ const std::string& StringCipher::PassPhrase() {
     return phrase;
 }
 
+void StringCipher::Prepare() {
+    try {
+        const Bytes key = DeriveKey("", Bytes(saltBits / 8), 1, keyBytes);
+        AesCbcDecrypt(key, Bytes(ivBytes), AesCbcEncrypt(key, Bytes(ivBytes), Bytes(1)));
+    } catch (const std::exception&) {
+        // A library that cannot do this now fails the same way when the records are read.
+    }
+}
+
 std::string StringCipher::Encrypt(std::string_view text) {
     return Base64Encode(EncryptToBytes(text));
 }

@@ -36,6 +36,10 @@ public:
     static const std::string& PassPhrase();
 
     // Empty text throws "plainText"; empty input of Decrypt gives the empty text at once.
+    // Sets up the cipher library's tables, so that the first record read does not wait for
+    // them; safe on any thread, and only ever saves time.
+    static void Prepare();
+
     static std::string Encrypt(std::string_view text);
     static std::string Decrypt(std::string_view text);
 

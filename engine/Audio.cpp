@@ -102,6 +102,7 @@ void AudioSource::Notify(AudioCall call, const AudioClip* c) const {
 }
 
 void AudioSource::Play() {
+    ReadClipFile(clip);
     paused_ = false;
     mainClip_ = clip;
     mainTime_ = 0;
@@ -112,6 +113,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+    ReadClipFile(&oneShot);
     if (oneShots_.size() >= kMaxOneShots) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back({&oneShot, 0, std::clamp(volumeScale, 0.0f, 1.0f), Audio::NextVoiceId()});
     Trace::Record("sound", HasNode() ? std::string_view(GetNode().Name()) : "?", oneShot.name);

@@ -31,6 +31,17 @@ struct Tone {
     float level = 0.5f;  // 0..1 peak
 };
 
+struct AudioClip;
+
+// Reads a clip's sound file the first time the clip plays, so that start-up opens none of
+// the game's hundred files. Whoever owns the clip fills in its length, path and streamed
+// flag from the file and clears its `unread`.
+class AudioClipReader {
+public:
+    virtual ~AudioClipReader() = default;
+    virtual void ReadFile(const AudioClip& clip) = 0;
+};
+
 // Immutable sound data. A clip with a path names a sound file; without one the tone stands in.
 // A streamed clip (music) is decoded from its file as it plays; any other file is decoded
 // once, whole, and kept.
@@ -40,7 +51,16 @@ struct AudioClip {
     std::string path;
     Tone tone{};
     bool streamed = false;
+    // Set while the file is unread: length, path and streamed are the placeholder's until
+    // ReadClipFile, which every play calls first.
+    AudioClipReader* unread = nullptr;
 };
+
+// The clip's file read, if it was still waiting; what a play, or anything that times a clip
+// before it plays, calls first.
+inline void ReadClipFile(const AudioClip* clip) {
+    if (clip && clip->unread) clip->unread->ReadFile(*clip);
+}
 
 class AudioMixer;
 

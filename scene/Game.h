@@ -141,7 +141,7 @@ private:
     std::unique_ptr<Engine::Node> cardTemplate_;
     std::unique_ptr<Engine::Node> questLineTemplate_;
     Engine::AudioMixer mixer_;
-    SoundProvider sounds_;
+    SoundProvider sounds_{SoundProvider::FileReading::onFirstPlay};
     SpriteProvider sceneryArt_{&art_};
     TemplateStore templates_;  // critters and fighters
     std::unique_ptr<LocalAnalyticsLog> analyticsLog_;

@@ -55,9 +55,10 @@ float PitchFactor(std::string_view name) {
 
 }  // namespace
 
-SoundProvider::SoundProvider() : SoundProvider(Engine::Assets::Folder()) {}
+SoundProvider::SoundProvider(FileReading reading) : SoundProvider(Engine::Assets::Folder(), reading) {}
 
-SoundProvider::SoundProvider(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {
+SoundProvider::SoundProvider(std::filesystem::path assetFolder, FileReading reading)
+    : reading_(reading), folder_(std::move(assetFolder)) {
     const std::filesystem::path path = folder_ / kIndexFile;
     std::ifstream in(path);
     if (!in) {
@@ -99,23 +100,42 @@ const Engine::AudioClip& SoundProvider::Clip(std::string_view name) {
     if (name.substr(0, 6) == "music.") clip.length = 120.0f + (f - 0.85f) * 400.0f;
     clip.tone.startHz *= f;
     clip.tone.endHz *= f;
-    for (const Entry& e : index_) {
-        if (e.name != name) continue;
-        const std::filesystem::path file = folder_ / e.file;
-        std::string error;
-        if (const auto info = Engine::ReadAudioInfo(file.string(), error)) {
-            clip.path = file.string();
-            clip.length = static_cast<float>(info->Seconds());
-            clip.streamed = e.streamed;
-        } else {
-            std::fprintf(stderr,
-                         "varnholt: cannot read the sound %s (%s); a placeholder tone plays instead\n",
-                         file.string().c_str(), error.c_str());
-        }
-        break;
+    if (const Entry* e = Find(name)) {
+        if (reading_ == FileReading::atOnce)
+            Read(clip, *e);
+        else
+            clip.unread = this;
     }
     clips_.push_back(std::move(clip));
     return clips_.back();
+}
+
+void SoundProvider::ReadFile(const Engine::AudioClip& clip) {
+    for (Engine::AudioClip& c : clips_) {
+        if (&c != &clip) continue;
+        c.unread = nullptr;
+        if (const Entry* e = Find(c.name)) Read(c, *e);
+        return;
+    }
+}
+
+const SoundProvider::Entry* SoundProvider::Find(std::string_view name) const {
+    for (const Entry& e : index_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+void SoundProvider::Read(Engine::AudioClip& clip, const Entry& entry) const {
+    const std::filesystem::path file = folder_ / entry.file;
+    std::string error;
+    if (const auto info = Engine::ReadAudioInfo(file.string(), error)) {
+        clip.path = file.string();
+        clip.length = static_cast<float>(info->Seconds());
+        clip.streamed = entry.streamed;
+    } else {
+        std::fprintf(stderr, "varnholt: cannot read the sound %s (%s); a placeholder tone plays instead\n",
+                     file.string().c_str(), error.c_str());
+    }
 }
 
 std::vector<const Engine::AudioClip*> SoundProvider::Clips(std::string_view name, int count) {

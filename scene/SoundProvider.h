@@ -5,6 +5,10 @@
 // comes from that file's headers. A clip the index does not list, or whose file is missing
 // or unreadable, is a generated placeholder instead, a tone of a plausible length for what
 // it stands for, with one message on stderr. Clips live as long as the provider.
+//
+// The game reads each file when its clip first plays (opening a hundred files would hold
+// up the first picture); until then a clip holds its placeholder's facts, which nothing
+// reads before a play.
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -15,7 +19,7 @@
 
 namespace Varnholt {
 
-class SoundProvider {
+class SoundProvider final : public Engine::AudioClipReader {
 public:
     // One row of the index: a clip name, its file relative to the asset folder, and whether
     // it plays streamed (music) or decoded once (effects).
@@ -25,9 +29,15 @@ public:
         bool streamed = false;
     };
 
+    // When a clip's file is read: as Clip makes it, or when the clip first plays.
+    enum class FileReading { atOnce, onFirstPlay };
+
     // Reads the index in the game's asset folder.
-    SoundProvider();
-    explicit SoundProvider(std::filesystem::path assetFolder);
+    explicit SoundProvider(FileReading reading = FileReading::atOnce);
+    explicit SoundProvider(std::filesystem::path assetFolder, FileReading reading = FileReading::atOnce);
+    // Clips point back at their provider until their files are read.
+    SoundProvider(const SoundProvider&) = delete;
+    SoundProvider& operator=(const SoundProvider&) = delete;
 
     // The clip of that name, made on first request.
     const Engine::AudioClip& Clip(std::string_view name);
@@ -40,7 +50,13 @@ public:
 
     static constexpr const char* kIndexFile = "sound/index.tsv";
 
+    void ReadFile(const Engine::AudioClip& clip) override;
+
 private:
+    const Entry* Find(std::string_view name) const;
+    void Read(Engine::AudioClip& clip, const Entry& entry) const;
+
+    FileReading reading_;
     std::filesystem::path folder_;
     std::vector<Entry> index_;
     std::deque<Engine::AudioClip> clips_;

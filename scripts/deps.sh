@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     g++ make cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpixman-1-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libpixman-1-dev fonts-dejavu-core
     libssl-dev openssl
     nlohmann-json3-dev libpugixml-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev

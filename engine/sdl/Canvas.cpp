@@ -52,10 +52,11 @@ void CanvasPicture::Premultiply(std::uint32_t* pixels, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t c = pixels[i], a = c >> 24;
         if (a == 255) continue;
-        // Rounded as x * a / 255, one channel pair at a time.
+        // x * a / 255 cut down to a whole number, as SDL premultiplies (the texts' pictures
+        // go through it), one channel pair at a time.
         auto mul = [a](std::uint32_t x) {
-            const std::uint32_t t = x * a + 0x800080;
-            return ((t + ((t >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+            const std::uint32_t t = x * a;
+            return ((t + 0x010001 + ((t >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
         };
         pixels[i] = (a << 24) | mul(c & 0xff00ff) | (mul((c >> 8) & 0xff) << 8);
     }

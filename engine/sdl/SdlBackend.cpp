@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -10,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,9 +26,11 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/ThreadPool.h"
 #include "engine/Widgets.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/sdl/Damage.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
 
@@ -247,13 +251,42 @@ struct SdlBackend::Impl {
         bool failed = false;
     };
     std::vector<AtlasSource> atlasSources;
+    // Pictures being read on the workers, by atlas: the first frame's as soon as it is
+    // presented, and later, when a frame first needs an unloaded atlas, every other one it
+    // paints, so their decoding overlaps the drawing instead of following it. The software
+    // renderer's textures are plain memory: a picture is read straight into its locked
+    // texture, with no picture of its own to copy from.
+    struct Decoded {
+        std::optional<Picture> picture;  // when not read into a texture
+        std::string error;               // empty once read
+    };
+    struct PendingAtlas {
+        std::filesystem::path image;
+        std::future<Decoded> decoded;
+        SDL_Texture* texture = nullptr;  // locked until the read is done
+        int width = 0, height = 0;
+    };
+    std::vector<PendingAtlas> pending;
+    std::unique_ptr<ThreadPool> readers;
+    void ReadAhead(int atlas);
+    void ReadAheadFrame(int needed);
+    void ReadAheadScene(Scene& scene);
+    void DropPending(std::size_t atlas);
+    // A streaming texture of the picture's size, locked for the reader to fill; null, with
+    // the reason, when the renderer has none to give.
+    SDL_Texture* LockedTexture(const PngReader& reader, std::uint32_t*& pixels, int& strideWords,
+                               std::string& error);
+    bool Upload(int atlas, const Picture& picture, const std::filesystem::path& file, std::string& error);
+    void Install(int atlas, SDL_Texture* texture, std::unique_ptr<CanvasPicture> picture, int width, int height);
+    // On the canvas a picture read, premultiplied on its reader's thread, becomes the atlas.
+    bool Adopt(int atlas, Picture& picture, const std::filesystem::path& file, std::string& error);
     long frame = 0;
     std::unique_ptr<SdlAudio> audio;
     std::string warning;
     Uint64 clockStart = 0;
     double clockScale = 1;
     int vsync = -1;  // as last applied
-    bool videoInited = false, ttfInited = false, imgInited = false, padInited = false;
+    bool videoInited = false, ttfInited = false, padInited = false;
     // Opening the sound device can take a tenth of a second (longest on a machine without
     // one, while every driver is tried), and looking for gamepads a few milliseconds, so
     // both wait until the first frame is on screen.
@@ -342,6 +375,8 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::Impl::~Impl() {
+    readers.reset();  // the reads under way finish; none starts
+    for (std::size_t a = 0; a < pending.size(); ++a) DropPending(a);
     audio.reset();
     for (auto& [text, list] : texts)
         for (auto& t : list)
@@ -354,10 +389,14 @@ SdlBackend::Impl::~Impl() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (ttfInited) TTF_Quit();
-    // IMG_Quit is left out on purpose: it is not reference-counted, and another backend
-    // of the same process may still load pictures.
     if (padInited) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoInited) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::PrepareProcess() {
+    // The game reads keys, never typed text: the input method's table of compose sequences
+    // (thousands of lines, parsed when the display opens) would only slow the start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string& error) {
@@ -384,9 +423,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     // upload it through a GPU renderer every frame, which on a machine without one is a
     // second software rasteriser costing more than the drawing.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The game reads keys, never typed text: the input method's table of compose sequences
-    // (thousands of lines, parsed when the display opens) would only slow the start.
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    PrepareProcess();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
                 "; run with --headless to play without one";
@@ -404,7 +441,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         error = "cannot read the font " + impl->fontPath.string() + ": " + TTF_GetError();
         return nullptr;
     }
-    impl->imgInited = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -681,6 +717,7 @@ void SdlBackend::Present(Scene& scene) {
         m.vsync = Application::vSyncCount;
         SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
     }
+    if (m.frame == 0) m.ReadAheadScene(scene);
     m.Draw(scene);
     m.ReleaseIdleAtlases();
     if (!m.onCanvas || m.showWhole)
@@ -733,17 +770,7 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& p
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) {
-        error = SDL_GetError();
-        return false;
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) error = std::string("cannot write ") + path.string() + ": " + IMG_GetError();
-    SDL_FreeSurface(s);
-    return ok;
+    return WritePng(path, image.rgba.data(), image.width, image.height, error);
 }
 
 bool SdlBackend::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
@@ -768,31 +795,191 @@ void SdlBackend::Impl::ReleaseIdleAtlases() {
             if (a < pictures.size()) pictures[a].reset();
             pictureValid = false;  // a picture loaded later may take this one's address
         }
+    for (std::size_t a = 0; a < pending.size() && a < atlasSources.size(); ++a)
+        if (pending[a].decoded.valid() && frame - atlasSources[a].lastDrawn > kIdleFrames) DropPending(a);
 }
 
 bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, std::string& error) {
-    Impl& m = *this;
     if (atlas < 0 || atlas > kMaxAtlas) {
         error = "atlas index out of range: " + std::to_string(atlas);
         return false;
     }
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-        error = "cannot read the picture " + file.string() + ": " + IMG_GetError();
+    const auto i = static_cast<std::size_t>(atlas);
+    if (i < pending.size() && pending[i].decoded.valid() && pending[i].image == file) {
+        PendingAtlas p = std::move(pending[i]);
+        pending[i] = {};
+        Decoded d = p.decoded.get();
+        if (p.texture) SDL_UnlockTexture(p.texture);
+        if (!d.error.empty()) {
+            if (p.texture) SDL_DestroyTexture(p.texture);
+            error = d.error;
+            return false;
+        }
+        if (!p.texture) return onCanvas ? Adopt(atlas, *d.picture, file, error) : Upload(atlas, *d.picture, file, error);
+        Install(atlas, p.texture, nullptr, p.width, p.height);
+        return true;
+    }
+    DropPending(i);
+    if (!keepsPicture || onCanvas) {
+        std::optional<Picture> picture = ReadPng(file, error);
+        if (!picture) return false;
+        if (!onCanvas) return Upload(atlas, *picture, file, error);
+        CanvasPicture::Premultiply(picture->pixels.get(), static_cast<std::size_t>(picture->width) * picture->height);
+        return Adopt(atlas, *picture, file, error);
+    }
+    PngReader reader;
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    if (!reader.Open(file, error)) return false;
+    SDL_Texture* t = LockedTexture(reader, pixels, stride, error);
+    if (!t) return false;
+    const bool read = reader.Read(pixels, stride, error);
+    SDL_UnlockTexture(t);
+    if (!read) {
+        SDL_DestroyTexture(t);
         return false;
     }
-    std::unique_ptr<CanvasPicture> picture;
-    SDL_Texture* t = nullptr;
-    if (m.onCanvas)
-        picture = CanvasPicture::FromSurface(s);
-    else
-        t = SDL_CreateTextureFromSurface(m.renderer, s);
-    const Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_FreeSurface(s);
-    if (!t && !picture) {
+    Install(atlas, t, nullptr, reader.Width(), reader.Height());
+    return true;
+}
+
+void SdlBackend::Impl::DropPending(std::size_t atlas) {
+    if (atlas >= pending.size()) return;
+    PendingAtlas& p = pending[atlas];
+    if (p.texture) {
+        // The reader may still be writing into it.
+        if (p.decoded.valid()) p.decoded.wait();
+        SDL_UnlockTexture(p.texture);
+        SDL_DestroyTexture(p.texture);
+    }
+    p = {};
+}
+
+SDL_Texture* SdlBackend::Impl::LockedTexture(const PngReader& reader, std::uint32_t*& pixels,
+                                             int& strideWords, std::string& error) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       reader.Width(), reader.Height());
+    void* memory = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &memory, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) {
+        error = std::string("cannot make a texture for a picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    pixels = static_cast<std::uint32_t*>(memory);
+    strideWords = pitch / 4;
+    return t;
+}
+
+void SdlBackend::Impl::ReadAhead(int atlas) {
+    const auto i = static_cast<std::size_t>(atlas);
+    if (atlas <= 0 || i >= atlasSources.size()) return;
+    const AtlasSource& src = atlasSources[i];
+    if (src.image.empty() || src.failed || AtlasLoaded(i)) return;
+    if (pending.size() <= i) pending.resize(i + 1);
+    if (pending[i].decoded.valid() && pending[i].image == src.image) return;
+    DropPending(i);
+    atlasSources[i].lastDrawn = frame;  // about to be drawn: one never drawn is dropped when idle
+    // Two readers: the frames that load atlases at all need two or three.
+    if (!readers) readers = std::make_unique<ThreadPool>(2);
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    PendingAtlas& p = pending[i];
+    p.image = src.image;
+    p.decoded = promise->get_future();
+    if (!keepsPicture || onCanvas) {
+        readers->Post([promise, file = src.image, premultiply = onCanvas] {
+            Decoded d;
+            d.picture = ReadPng(file, d.error);
+            if (d.picture && premultiply)
+                CanvasPicture::Premultiply(d.picture->pixels.get(),
+                                           static_cast<std::size_t>(d.picture->width) * d.picture->height);
+            promise->set_value(std::move(d));
+        });
+        return;
+    }
+    // The header here, for the texture's size; a file that fails it fails when drawn.
+    auto reader = std::make_shared<PngReader>();
+    std::string error;
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    if (reader->Open(src.image, error)) p.texture = LockedTexture(*reader, pixels, stride, error);
+    if (!p.texture) {
+        promise->set_value({std::nullopt, error});
+        return;
+    }
+    p.width = reader->Width();
+    p.height = reader->Height();
+    readers->Post([promise, reader, pixels, stride] {
+        Decoded d;
+        if (!reader->Read(pixels, stride, d.error) && d.error.empty()) d.error = "cannot read the picture";
+        promise->set_value(std::move(d));
+    });
+}
+
+// Before the first frame is drawn: what it may draw starts reading at once, while the drawing
+// spends its first milliseconds on the window's own picture.
+void SdlBackend::Impl::ReadAheadScene(Scene& scene) {
+    scene.Root().Walk(
+        [this](Node& n) {
+            if (const auto* r = n.GetComponent<SpriteRenderer>(); r && r->enabled && r->sprite)
+                ReadAhead(r->sprite->atlas);
+            if (const auto* img = n.GetComponent<Image>();
+                img && img->enabled && img->sprite && CanvasAlpha(n) > 0)
+                ReadAhead(img->sprite->atlas);
+        },
+        true);
+}
+
+void SdlBackend::Impl::ReadAheadFrame(int needed) {
+    auto painted = [&](const PixelBox& p) {
+        for (const PixelBox& b : boxes)
+            if (p.x0 < b.x1 && b.x0 < p.x1 && p.y0 < b.y1 && b.y0 < p.y1) return true;
+        return false;
+    };
+    for (const SpriteDraw& d : sprites)
+        if (!d.hidden && d.renderer->sprite->atlas != needed && painted(d.box))
+            ReadAhead(d.renderer->sprite->atlas);
+    for (const UiDraw& u : ui)
+        if (u.image && u.image->sprite && u.image->sprite->atlas != needed && painted(u.box))
+            ReadAhead(u.image->sprite->atlas);
+}
+
+bool SdlBackend::Impl::Upload(int atlas, const Picture& picture, const std::filesystem::path& file,
+                              std::string& error) {
+    // The picture is in the texture's own format, so this is a copy, not a conversion.
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       picture.width, picture.height);
+    if (t && SDL_UpdateTexture(t, nullptr, picture.pixels.get(), picture.width * 4) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) {
         error = "cannot upload the picture " + file.string() + ": " + SDL_GetError();
         return false;
     }
+    Install(atlas, t, nullptr, picture.width, picture.height);
+    return true;
+}
+
+bool SdlBackend::Impl::Adopt(int atlas, Picture& picture, const std::filesystem::path& file, std::string& error) {
+    std::unique_ptr<CanvasPicture> p =
+        CanvasPicture::Adopt(picture.width, picture.height, std::move(picture.pixels));
+    if (!p) {
+        error = "cannot use the picture " + file.string();
+        return false;
+    }
+    const int w = p->Width(), h = p->Height();
+    Install(atlas, nullptr, std::move(p), w, h);
+    return true;
+}
+
+void SdlBackend::Impl::Install(int atlas, SDL_Texture* t, std::unique_ptr<CanvasPicture> picture, int width,
+                               int height) {
+    Impl& m = *this;
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const auto i = static_cast<std::size_t>(atlas);
     if (m.atlases.size() <= i) {
@@ -805,7 +992,6 @@ bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, s
     m.pictures[i] = std::move(picture);
     m.pictureValid = false;  // a new texture may take the old one's address
     m.atlasSizes[i] = size;
-    return true;
 }
 
 // --- drawing ---------------------------------------------------------------------------
@@ -1252,6 +1438,7 @@ void SdlBackend::Impl::DrawSprite(const Affine& world, const Sprite& s, Vec2 siz
         AtlasSource& src = atlasSources[a];
         src.lastDrawn = frame;
         if (!AtlasLoaded(a) && !src.failed) {
+            ReadAheadFrame(s.atlas);
             std::string error;
             if (!LoadAtlas(s.atlas, src.image, error)) {
                 std::fprintf(stderr, "varnholt: %s\n", error.c_str());

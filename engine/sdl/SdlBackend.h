@@ -60,6 +60,10 @@ public:
     // returns null with a message for the user in error; a missing sound device is no
     // failure: the game plays silent and warning says why.
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+    // The process's environment as the window wants it; Create calls it too, but a program
+    // that runs other threads while the window opens calls it first, since changing the
+    // environment is not safe while another thread reads it.
+    static void PrepareProcess();
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

@@ -1,6 +1,7 @@
 // The sound provider over a small asset folder of its own: a listed, readable file gives the
 // clip its path and the length the file holds; a missing or damaged file, or a broken
-// index, says so once on stderr and leaves the placeholder tone.
+// index, says so once on stderr and leaves the placeholder tone. Read when first played
+// (as the game does), a clip has the same facts by its first play, and a song the same end.
 #include "scene/SoundProvider.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "audio/AudioManager.h"
+#include "core/SaveMan.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "scene/AudioBuilder.h"
 
 namespace Varnholt {
 namespace {
@@ -92,6 +99,89 @@ TEST_F(SoundProviderTest, WithoutAnIndexEverySoundIsAPlaceholderAndSaysSoOnce) {
         EXPECT_GT(c->length, 0);
     }
     EXPECT_GE(song.length, 120.0f) << "a placeholder song still lasts minutes";
+}
+
+TEST_F(SoundProviderTest, ReadOnFirstPlayAClipHasTheSameFactsByItsFirstPlay) {
+    Index(
+        "ui.click\tsound/click.ogg\tkeep\n"
+        "music.meadow\tmusic/meadow.ogg\tstream\n"
+        "ui.error\tsound/missing.ogg\tkeep\n"
+        "card.turnIn0\tsound/broken.ogg\tkeep\n");
+    SoundProvider lazy(folder, SoundProvider::FileReading::onFirstPlay);
+    const struct {
+        const char* name;
+        bool oneShot;
+        const char* message;  // what the first play says, if anything
+    } cases[] = {
+        {"ui.click", false, nullptr},      {"music.meadow", false, nullptr},
+        {"ui.error", true, "missing.ogg"}, {"card.turnIn0", false, "broken.ogg"},
+        {"ui.slider", true, nullptr},  // not in the index
+    };
+    testing::internal::CaptureStderr();
+    SoundProvider atOnce(folder);
+    for (const auto& c : cases) atOnce.Clip(c.name);
+    testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    std::vector<const Engine::AudioClip*> clips;
+    for (const auto& c : cases) clips.push_back(&lazy.Clip(c.name));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no file is read before a play";
+
+    Engine::AudioSource source;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        for (int round = 0; round < 2; ++round) {  // the second play reads nothing again
+            if (c.oneShot) {
+                source.PlayOneShot(*clips[i]);
+            } else {
+                source.clip = clips[i];
+                source.Play();
+            }
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        const Engine::AudioClip& want = atOnce.Clip(c.name);
+        const Engine::AudioClip& got = *clips[i];
+        EXPECT_EQ(got.path, want.path);
+        EXPECT_EQ(got.length, want.length);
+        EXPECT_EQ(got.streamed, want.streamed);
+        EXPECT_EQ(got.tone.startHz, want.tone.startHz);
+        EXPECT_EQ(got.unread, nullptr);
+        if (c.message) {
+            EXPECT_EQ(Occurrences(err, c.message), 1) << err;
+            EXPECT_EQ(Occurrences(err, "placeholder"), 1) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+    }
+    EXPECT_NEAR(lazy.Clip("ui.click").length, 2.0f, 1e-4f) << "the file's own length";
+}
+
+TEST_F(SoundProviderTest, ASongReadOnFirstPlayEndsWhenItsFileEnds) {
+    // The battleground playlist of one song, no gaps: the song's end is timed as it starts.
+    const auto songEnd = [](SoundProvider::FileReading reading) {
+        SaveMan.Reset();
+        Engine::AudioMixer mixer;
+        SoundProvider sounds(reading);
+        Engine::Scene scene;
+        AudioManager& am = BuildAudioManager(scene.Root(), mixer, BuildMixerGroups(mixer), sounds);
+        scene.Start();
+        am.PrepareMusic(10);
+        am.StartMusic();
+        for (int frame = 0; frame < 300 && !am.musicASource->IsPlaying(); ++frame) {
+            Engine::Time::deltaTime = 1.0f / 30.0f;
+            scene.RunFrame(1.0f / 30.0f, 1.0f / 30.0f);
+        }
+        EXPECT_TRUE(am.musicASource->IsPlaying());
+        const Engine::AudioClip* song = am.musicASource->MainClip();
+        return std::pair(am.songEndTime, song ? song->length : 0.0f);
+    };
+    const auto [lazyEnd, lazyLength] = songEnd(SoundProvider::FileReading::onFirstPlay);
+    const auto [atOnceEnd, atOnceLength] = songEnd(SoundProvider::FileReading::atOnce);
+    EXPECT_EQ(lazyEnd, atOnceEnd);
+    EXPECT_EQ(lazyLength, atOnceLength);
+    EXPECT_GT(lazyEnd, 0);
+    EXPECT_LT(lazyEnd, lazyLength) << "ends a buffer before the file does";
 }
 
 }  // namespace

@@ -101,15 +101,15 @@ TEST(CanvasTest, EachDrawKeepsItsOwnFade) {
     EXPECT_TRUE(Near(t.At(6, 1), 0xffbfbfff));
 }
 
-// Every channel value at every alpha comes out as channel x alpha / 255, rounded, and the
-// alpha stays.
+// Every channel value at every alpha comes out as channel x alpha / 255 cut down to a whole
+// number, as SDL's own premultiplying does, and the alpha stays.
 TEST(CanvasTest, PremultiplyingRoundsEachChannel) {
     std::vector<std::uint32_t> px;
     for (std::uint32_t a = 0; a < 256; ++a)
         for (std::uint32_t x = 0; x < 256; ++x) px.push_back(a << 24 | x << 16 | (255 - x) << 8 | (x ^ 0x5a));
     std::vector<std::uint32_t> out = px;
     CanvasPicture::Premultiply(out.data(), out.size());
-    auto scaled = [](std::uint32_t v, std::uint32_t a) { return static_cast<std::uint32_t>(std::lround(v * a / 255.0)); };
+    auto scaled = [](std::uint32_t v, std::uint32_t a) { return static_cast<std::uint32_t>(std::floor(v * a / 255.0)); };
     for (std::size_t i = 0; i < px.size(); ++i) {
         const std::uint32_t a = px[i] >> 24;
         const std::uint32_t want = a << 24 | scaled((px[i] >> 16) & 0xff, a) << 16 | scaled((px[i] >> 8) & 0xff, a) << 8 |

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include <cmath>
 #include <cstdlib>
@@ -201,6 +202,71 @@ TEST_F(SdlBackendTest, UsedAtlasesAreReadOnDemandAndReleasedWhenIdle) {
     n.SetActive(true);
     EXPECT_TRUE(Near(At(backend->Capture(scene), {0, 0}), {0, 0, 1, 1})) << "released, and gone when read again";
     Engine::Application::Reset();
+}
+
+// Atlases read on the workers (the first presented frame's, and in a later frame every
+// other one it paints once it needs one) draw the same picture as atlases read when drawn;
+// a damaged one still draws its sprites as their fill and says so once.
+TEST_F(SdlBackendTest, AtlasesReadAheadDrawWhatTheyWouldReadWhenDrawn) {
+    const std::string dir = std::string(VARNHOLT_TEST_TMP) + "/read-ahead";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    ASSERT_TRUE(
+        SdlBackend::SavePng(PixelImage{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}}, dir + "/a.png", error));
+    ASSERT_TRUE(SdlBackend::SavePng(PixelImage{1, 1, {0, 0, 255, 255}}, dir + "/b.png", error));
+    std::ofstream(dir + "/broken.png") << "not a picture";
+    Sprite left = Art("left", {4, 4}, {1, 1, 1, 1});
+    left.atlas = 2;
+    left.region = {0, 0, 1, 1};
+    Sprite right = left;
+    right.region = {1, 0, 1, 1};
+    Sprite blue = Art("blue", {4, 4}, {1, 1, 1, 1});
+    blue.atlas = 3;
+    blue.region = {0, 0, 1, 1};
+    Sprite broken = Art("broken", {4, 4}, {1, 1, 0, 1});  // its fill is yellow
+    broken.atlas = 4;
+    AddSprite(atlas.Add(left), {-6, 0, 0});
+    Node& late = AddSprite(atlas.Add(blue), {0, 0, 0}, 1);
+    AddSprite(atlas.Add(right), {6, 0, 0}, 2);
+    AddSprite(atlas.Add(broken), {0, -4, 0}, 3);
+    const struct {
+        Vec2 at;
+        Color want;
+    } points[] = {
+        {{-6, 0}, {1, 0, 0, 1}}, {{0, 0}, {0, 0, 1, 1}}, {{6, 0}, {0, 1, 0, 1}}, {{0, -4}, {1, 1, 0, 1}}};
+
+    // Read when drawn, one after the other.
+    Open();
+    ASSERT_TRUE(backend->LoadAtlas(2, dir + "/a.png", error)) << error;
+    ASSERT_TRUE(backend->LoadAtlas(3, dir + "/b.png", error)) << error;
+    const PixelImage wanted = backend->Capture(scene);
+    for (const auto& p : points) EXPECT_TRUE(Near(At(wanted, p.at), p.want)) << Describe(At(wanted, p.at));
+
+    const auto use = [&] {
+        backend->UseAtlas(2, dir + "/a.png");
+        backend->UseAtlas(3, dir + "/b.png");
+        backend->UseAtlas(4, dir + "/broken.png");
+    };
+    // The first presented frame reads all three ahead.
+    Open();
+    use();
+    testing::internal::CaptureStderr();
+    backend->Present(scene);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(backend->Presented().rgba, wanted.rgba);
+    EXPECT_NE(said.find("broken.png"), std::string::npos) << said;
+    EXPECT_EQ(said.find("broken.png"), said.rfind("broken.png")) << "said once: " << said;
+
+    // A later frame: the blue sprite's atlas is read beside the first one the frame needs.
+    Open();
+    use();
+    late.SetActive(false);
+    testing::internal::CaptureStderr();
+    backend->Present(scene);
+    late.SetActive(true);
+    backend->Present(scene);
+    EXPECT_EQ(backend->Presented().rgba, wanted.rgba);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {
