@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -293,6 +296,13 @@ struct SdlBackend::Impl {
     bool audioPending = false, padPending = true;
     void OpenAudio();
     void OpenGamepads();
+    // Mapping the window's pixels in, until anything could replace them: the first frame's
+    // drawing, or events (a resize frees them).
+    std::thread warming;
+    static void MapIn(void* memory, std::size_t bytes);
+    void Warmed() {
+        if (warming.joinable()) warming.join();
+    }
 
     // Per-frame scratch, kept to reuse its capacity.
     struct SpriteDraw {
@@ -375,6 +385,7 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::Impl::~Impl() {
+    Warmed();
     readers.reset();  // the reads under way finish; none starts
     for (std::size_t a = 0; a < pending.size(); ++a) DropPending(a);
     audio.reset();
@@ -484,6 +495,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         const SDL_Surface* ws = SDL_GetWindowSurface(impl->window);
         impl->onCanvas = ws && (ws->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                                 ws->format->format == SDL_PIXELFORMAT_RGB888);
+        // The window's pixels are fresh memory that the first frame would fault in page by
+        // page, milliseconds on the critical path; a second thread maps them in meanwhile.
+        if (ws && ws->pixels)
+            impl->warming = std::thread(&Impl::MapIn, ws->pixels, static_cast<std::size_t>(ws->h) * ws->pitch);
     }
 
     if (options.audio)
@@ -502,6 +517,20 @@ SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
             std::fprintf(stderr, "%s\n%s\n", t.c_str(), body.c_str());
     });
     UpdateScreen();
+}
+
+void SdlBackend::Impl::MapIn(void* memory, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(memory) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(memory) + bytes;
+#ifdef MADV_POPULATE_WRITE
+    if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) == 0) return;
+#endif
+    // Older kernels: a write to each page, of what it holds, changes nothing but maps it.
+    for (std::uintptr_t a = std::max(begin, reinterpret_cast<std::uintptr_t>(memory)); a < end; a += page) {
+        volatile std::uint8_t* b = reinterpret_cast<std::uint8_t*>(a);
+        *b = *b;
+    }
 }
 
 void SdlBackend::Impl::OpenGamepads() {
@@ -558,6 +587,7 @@ PixelRect SdlBackend::GameArea() const {
 }
 
 void SdlBackend::SetWindowSize(int width, int height) {
+    impl_->Warmed();
     SDL_SetWindowSize(impl_->window, width, height);
     SDL_PumpEvents();  // the renderer resizes its output on the size event
 }
@@ -700,6 +730,7 @@ void SdlBackend::Pump(Scene& scene) {
         }
     };
     SDL_Event e;
+    m.Warmed();
     while (SDL_PollEvent(&e)) handle(e);
     // A game that must not run in the background sleeps until it has the focus again; the
     // sound holds still meanwhile.
@@ -1020,6 +1051,7 @@ void SdlBackend::Impl::Draw(Scene& scene, bool whole) {
     whole = whole || fresh;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
+    Warmed();
     if (onCanvas) {
         SDL_Surface* ws = SDL_GetWindowSurface(window);
         if (ws)
