@@ -30,7 +30,7 @@ struct Rig {
     }
 };
 
-// Args: grid size, mode (0 classic, 1 battle). One iteration is one whole match.
+// Args: grid size, mode (0 classic, 1 battle, 2 relax). One iteration is one whole match.
 void BM_WholeMatch(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     long frames = 0;
@@ -44,7 +44,7 @@ void BM_WholeMatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["violations"] = static_cast<double>(rig.runner.Report().violations);
 }
-BENCHMARK(BM_WholeMatch)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeMatch)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // One frame of the whole scene with a match running, after a warm-up that has dealt the grid.
 void BM_FrameUpdate(benchmark::State& state) {
@@ -55,7 +55,7 @@ void BM_FrameUpdate(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FrameUpdate)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUpdate)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
