@@ -16,12 +16,19 @@ void Component::Update() {
     if (idleUpdate_ || !node_) return;
     idleUpdate_ = true;
     node_->AddBusy(-1, 0);
+    node_->MarkIdle(*this, &Node::idleUpdates_);
 }
 
 void Component::StepAnimation(float) {
     if (idleStep_ || !node_) return;
     idleStep_ = true;
     node_->AddBusy(0, -1);
+    node_->MarkIdle(*this, &Node::idleSteps_);
+}
+
+void Node::MarkIdle(const Component& c, std::uint64_t Node::*mask) {
+    for (std::size_t i = 0; i < components_.size() && i < 64; ++i)
+        if (components_[i].get() == &c) this->*mask |= std::uint64_t{1} << i;
 }
 
 Node::Node(std::string name) : id_(NextId()), name_(std::move(name)) {}
@@ -199,6 +206,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
     AddBusy(1, 1);
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ++shapeVersion_;  // a colour or sprite track may now find another component here
     if (activeInHierarchy_ && IsLive()) {
         ref.awoken_ = true;
         ref.Awake();

@@ -176,8 +176,8 @@ public:
     template <class F>
     void Walk(F&& f, bool activeOnly = false);
 
-    // Bumped whenever a node joins or leaves a tree, is renamed or reordered, so a cached
-    // path look-up knows when to look again.
+    // Bumped whenever a node joins or leaves a tree, is renamed or reordered, or gains a
+    // component, so a cached path or component look-up knows when to look again.
     static std::uint64_t ShapeVersion() { return shapeVersion_; }
 
     // Root-only: marks the tree live so lifecycle hooks run (set by Scene), and deletes
@@ -197,6 +197,10 @@ private:
     template <class F>
     void WalkBusy(F&& f, std::uint32_t Node::*busy);
     void AddBusy(std::int64_t updaters, std::int64_t steppers);
+    // Bit i set: component i (of the first 64) is idle in that phase, so a frame's walk
+    // passes over it without reading the component itself.
+    static bool IdleBit(std::uint64_t mask, std::size_t i) { return i < 64 && ((mask >> i) & 1); }
+    void MarkIdle(const Component& c, std::uint64_t Node::*mask);
     static void RunAwakeAndEnable(Node& n);
     std::unique_ptr<Node> DetachChild(Node& child);
     Node& Adopt(std::unique_ptr<Node> child);
@@ -214,6 +218,8 @@ private:
     // Components in this subtree not yet known to be idle in Update / StepAnimation.
     std::uint32_t updaters_ = 0;
     std::uint32_t steppers_ = 0;
+    std::uint64_t idleUpdates_ = 0;
+    std::uint64_t idleSteps_ = 0;
     std::vector<Node*> pendingDestroy_;  // root only
     static inline std::uint64_t shapeVersion_ = 0;
 };

@@ -42,6 +42,7 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
         [](Node& n) {
             if (!n.activeInHierarchy_) return;  // switched off earlier in this walk
             for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                if (Node::IdleBit(n.idleUpdates_, i)) continue;
                 Component& c = *n.components_[i];
                 if (!c.enabled || c.idleUpdate_) continue;
                 if (!c.started_) {
@@ -57,6 +58,7 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
         [fixedStep](Node& n) {
             if (!n.activeInHierarchy_) return;
             for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                if (Node::IdleBit(n.idleSteps_, i)) continue;
                 Component& c = *n.components_[i];
                 if (c.enabled && !c.idleStep_) c.StepAnimation(fixedStep);
             }
