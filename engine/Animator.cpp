@@ -330,18 +330,25 @@ void Animator::StepAnimation(float dt) {
 Node* Animator::Target(const std::string& path) { return path.empty() ? &GetNode() : GetNode().Find(path); }
 
 namespace {
-float Interp(const std::vector<Keyframe>& keys, float t, int c) {
-    if (t <= keys.front().time) return keys.front().v[c];
-    if (t >= keys.back().time) return keys.back().v[c];
+// Every channel of a number track at t, from one search for the keys around t.
+struct Channels {
+    float v[4];
+};
+Channels Interp(const std::vector<Keyframe>& keys, float t) {
+    auto all = [](const Keyframe& k) { return Channels{{k.v[0], k.v[1], k.v[2], k.v[3]}}; };
+    if (t <= keys.front().time) return all(keys.front());
+    if (t >= keys.back().time) return all(keys.back());
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (t <= keys[i].time) {
             const Keyframe& a = keys[i - 1];
             const Keyframe& b = keys[i];
             const float span = b.time - a.time;
             const float u = span > 0 ? (t - a.time) / span : 1.0f;
-            return Lerp(a.v[c], b.v[c], u);
+            Channels out;
+            for (int c = 0; c < 4; ++c) out.v[c] = Lerp(a.v[c], b.v[c], u);
+            return out;
         }
-    return keys.back().v[c];
+    return all(keys.back());
 }
 
 // The colour a colour or alpha track drives: a sprite renderer's, else a UI image's, else a
@@ -405,7 +412,10 @@ void Animator::Sample() {
         if (tr.keys.empty()) continue;
         Node* n = targets_.nodes[&tr - clip->Tracks().data()];
         if (!n) continue;
-        auto v3 = [&] { return Vec3{Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2)}; };
+        auto v3 = [&] {
+            const Channels k = Interp(tr.keys, t);
+            return Vec3{k.v[0], k.v[1], k.v[2]};
+        };
         auto put3 = [&](Vec3& field) {
             field = v3();
             keep(tr.property, &field, field.x, field.y, field.z, 0, nullptr);
@@ -416,7 +426,8 @@ void Animator::Sample() {
             case TrackProperty::Rotation: put3(n->localEuler); break;
             case TrackProperty::Color:
                 if (Color* c = TintOf(*n)) {
-                    *c = {Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2), Interp(tr.keys, t, 3)};
+                    const Channels k = Interp(tr.keys, t);
+                    *c = {k.v[0], k.v[1], k.v[2], k.v[3]};
                     keep(tr.property, c, c->r, c->g, c->b, c->a, nullptr);
                 }
                 break;
@@ -427,7 +438,7 @@ void Animator::Sample() {
                 else if (Color* c = TintOf(*n))
                     alpha = &c->a;
                 if (alpha) {
-                    *alpha = Interp(tr.keys, t, 0);
+                    *alpha = Interp(tr.keys, t).v[0];
                     keep(tr.property, alpha, *alpha, 0, 0, 0, nullptr);
                 }
                 break;

@@ -3,6 +3,7 @@
 // active flag and the derived active-in-hierarchy, ordered children, and a local transform
 // composed into a world transform. Templates are cloned with their components; a clone map
 // lets components repoint references that lie inside the cloned subtree.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -193,9 +194,10 @@ private:
     void RefreshActive(bool parentActive);
     void CloneInto(Node& out, CloneMap& map) const;
     // Like Walk over active nodes, skipping subtrees without components that still work in
-    // the phase counted by busy (updaters_ or steppers_).
+    // the phase counted by busy (updaters_ or steppers_, with its idle bits idleUpdates_ or
+    // idleSteps_).
     template <class F>
-    void WalkBusy(F&& f, std::uint32_t Node::*busy);
+    void WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint64_t Node::*idle);
     void AddBusy(std::int64_t updaters, std::int64_t steppers);
     // Bit i set: component i (of the first 64) is idle in that phase, so a frame's walk
     // passes over it without reading the component itself.
@@ -246,10 +248,15 @@ void Node::Walk(F&& f, bool activeOnly) {
 }
 
 template <class F>
-void Node::WalkBusy(F&& f, std::uint32_t Node::*busy) {
+void Node::WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint64_t Node::*idle) {
     if (!activeInHierarchy_ || this->*busy == 0) return;
     f(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->WalkBusy(f, busy);
+    // When this node's own components make up the whole count, no child has work: the
+    // children (a card's art layers, say) are not even looked at.
+    if (components_.size() <= 64 &&
+        this->*busy <= components_.size() - static_cast<std::size_t>(std::popcount(this->*idle)))
+        return;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->WalkBusy(f, busy, idle);
 }
 
 }  // namespace Engine
