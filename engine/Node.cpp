@@ -16,17 +16,18 @@ void Component::Update() {
     if (idleUpdate_ || !node_) return;
     idleUpdate_ = true;
     node_->AddBusy(-1, 0);
-    node_->MarkIdle(*this, &Node::idleUpdates_);
+    node_->MarkIdle(*this, &Node::idleUpdates_, &Node::idleUpdaters_);
 }
 
 void Component::StepAnimation(float) {
     if (idleStep_ || !node_) return;
     idleStep_ = true;
     node_->AddBusy(0, -1);
-    node_->MarkIdle(*this, &Node::idleSteps_);
+    node_->MarkIdle(*this, &Node::idleSteps_, &Node::idleSteppers_);
 }
 
-void Node::MarkIdle(const Component& c, std::uint64_t Node::*mask) {
+void Node::MarkIdle(const Component& c, std::uint64_t Node::*mask, std::uint32_t Node::*count) {
+    ++(this->*count);
     for (std::size_t i = 0; i < components_.size() && i < 64; ++i)
         if (components_[i].get() == &c) this->*mask |= std::uint64_t{1} << i;
 }

@@ -3,7 +3,6 @@
 // active flag and the derived active-in-hierarchy, ordered children, and a local transform
 // composed into a world transform. Templates are cloned with their components; a clone map
 // lets components repoint references that lie inside the cloned subtree.
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -194,15 +193,15 @@ private:
     void RefreshActive(bool parentActive);
     void CloneInto(Node& out, CloneMap& map) const;
     // Like Walk over active nodes, skipping subtrees without components that still work in
-    // the phase counted by busy (updaters_ or steppers_, with its idle bits idleUpdates_ or
-    // idleSteps_).
+    // the phase counted by busy (updaters_ or steppers_, with the node's own idle count
+    // idleUpdaters_ or idleSteppers_).
     template <class F>
-    void WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint64_t Node::*idle);
+    void WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint32_t Node::*idle);
     void AddBusy(std::int64_t updaters, std::int64_t steppers);
     // Bit i set: component i (of the first 64) is idle in that phase, so a frame's walk
     // passes over it without reading the component itself.
     static bool IdleBit(std::uint64_t mask, std::size_t i) { return i < 64 && ((mask >> i) & 1); }
-    void MarkIdle(const Component& c, std::uint64_t Node::*mask);
+    void MarkIdle(const Component& c, std::uint64_t Node::*mask, std::uint32_t Node::*count);
     static void RunAwakeAndEnable(Node& n);
     std::unique_ptr<Node> DetachChild(Node& child);
     Node& Adopt(std::unique_ptr<Node> child);
@@ -222,6 +221,9 @@ private:
     std::uint32_t steppers_ = 0;
     std::uint64_t idleUpdates_ = 0;
     std::uint64_t idleSteps_ = 0;
+    // This node's own components known to be idle in each phase.
+    std::uint32_t idleUpdaters_ = 0;
+    std::uint32_t idleSteppers_ = 0;
     std::vector<Node*> pendingDestroy_;  // root only
     static inline std::uint64_t shapeVersion_ = 0;
 };
@@ -248,14 +250,12 @@ void Node::Walk(F&& f, bool activeOnly) {
 }
 
 template <class F>
-void Node::WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint64_t Node::*idle) {
+void Node::WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint32_t Node::*idle) {
     if (!activeInHierarchy_ || this->*busy == 0) return;
     f(*this);
     // When this node's own components make up the whole count, no child has work: the
     // children (a card's art layers, say) are not even looked at.
-    if (components_.size() <= 64 &&
-        this->*busy <= components_.size() - static_cast<std::size_t>(std::popcount(this->*idle)))
-        return;
+    if (this->*busy <= components_.size() - this->*idle) return;
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->WalkBusy(f, busy, idle);
 }
 

@@ -53,7 +53,7 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
                 if (!n.activeInHierarchy_) return;
             }
         },
-        &Node::updaters_, &Node::idleUpdates_);
+        &Node::updaters_, &Node::idleUpdaters_);
     root_->WalkBusy(
         [fixedStep](Node& n) {
             if (!n.activeInHierarchy_) return;
@@ -63,7 +63,7 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
                 if (c.enabled && !c.idleStep_) c.StepAnimation(fixedStep);
             }
         },
-        &Node::steppers_, &Node::idleSteps_);
+        &Node::steppers_, &Node::idleSteppers_);
     Audio::Advance(measuredDelta);
     root_->FlushDestroyed();
 }
