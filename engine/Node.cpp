@@ -172,10 +172,10 @@ Affine Node::WorldTransform() const {
     return a;
 }
 
-void Node::SetWorldPosition(Vec3 world) {
+bool Node::SetWorldPosition(Vec3 world) {
     if (!parent_) {
         localPosition = world;
-        return;
+        return true;
     }
     // Solve parent * local = world for the translation through the inverse linear part.
     const Affine p = parent_->WorldTransform();
@@ -184,7 +184,7 @@ void Node::SetWorldPosition(Vec3 world) {
     const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    if (det == 0.0f) return;
+    if (det == 0.0f) return false;
     const float inv = 1.0f / det;
     localPosition = {
         inv * (d.x * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (d.y * m[2][2] - m[1][2] * d.z) +
@@ -193,6 +193,7 @@ void Node::SetWorldPosition(Vec3 world) {
                m[0][2] * (m[1][0] * d.z - d.y * m[2][0])),
         inv * (m[0][0] * (m[1][1] * d.z - d.y * m[2][1]) - m[0][1] * (m[1][0] * d.z - d.y * m[2][0]) +
                d.x * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))};
+    return true;
 }
 
 Vec3 Node::LossyScale() const {

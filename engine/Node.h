@@ -136,7 +136,8 @@ public:
     Affine LocalTransform() const { return Affine::Compose(localPosition, localEuler, localScale); }
     Affine WorldTransform() const;
     Vec3 WorldPosition() const { return WorldTransform().t; }
-    void SetWorldPosition(Vec3 world);
+    // False, and nothing moves, when the parent's transform is singular (a zero scale).
+    bool SetWorldPosition(Vec3 world);
     Vec3 LossyScale() const;
 
     // Components.
