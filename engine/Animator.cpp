@@ -287,9 +287,9 @@ void Animator::StepAnimation(float dt) {
         triggerMaybeSet_ = triggerSet;
         if (triggerSet || untriggered_) TakeTransition(false);
     }
-    // At the end of a clip that does not wrap, a step raises no event and takes no
+    // At the end of a clip that does not wrap, a step forwards raises no event and takes no
     // transition: it only writes the clip's end values again.
-    if (Held()) {
+    if (dt >= 0 && Held()) {
         ApplyHold();
         return;
     }
@@ -397,10 +397,11 @@ void Animator::Sample() {
         targets_.clip = clip.get();
         targets_.shape = Node::ShapeVersion();
     }
-    // Sampled at the end of a clip that does not wrap and has no transition at its end, the
-    // writes stay the same until the state, its time or the tree's shape changes: keep them
-    // for the steps that follow.
-    const bool atEnd = t >= clip->Length() && !(clip->Loops() && clip->Length() > 0) && !endTransitions_[state_];
+    // Sampled at the end of a clip that does not wrap, plays forwards and has no transition
+    // at its end, the writes stay the same until the state, its time or the tree's shape
+    // changes: keep them for the steps that follow.
+    const bool atEnd = t >= clip->Length() && !(clip->Loops() && clip->Length() > 0) &&
+                       controller_->states[state_].speed >= 0 && !endTransitions_[state_];
     const std::uint64_t shape = targets_.shape;
     const unsigned gen = generation_;
     hold_.state = -1;

@@ -36,7 +36,7 @@ private:
     };
     bool SameAsLastPlaced() const;
     void KeepPlaced();
-    std::vector<Link> chain_;  // the panel's ancestors, then the field's
+    std::vector<Link> chain_;  // the panel and its ancestors, then the field's ancestors
     Engine::Vec3 placedRest_{};
     Engine::Vec3 placed_{};
     bool haveWritten_ = false;

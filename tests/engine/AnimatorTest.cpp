@@ -334,6 +334,18 @@ struct HeldClipFixture : testing::Test {
         group = &root->AddChild("Group").AddComponent<CanvasGroup>();
         icon = &root->AddChild("Icon").AddComponent<SpriteRenderer>();
         auto c = std::make_shared<AnimatorController>();
+        const ClipPtr open = ClipBuilder("Open", 0.2f)
+                                 .Key("Panel", TrackProperty::Position, 0, Vec3{0, 0, 0})
+                                 .Key("Panel", TrackProperty::Position, 0.2f, Vec3{3, 1, 0})
+                                 .Key("Panel/Badge", TrackProperty::Active, 0, 0.0f)
+                                 .Key("Panel/Badge", TrackProperty::Active, 0.1f, 1.0f)
+                                 .Key("Image", TrackProperty::Color, 0, Color{0, 0, 0, 1})
+                                 .Key("Image", TrackProperty::Color, 0.2f, Color{1, 0.5f, 0, 1})
+                                 .Key("Group", TrackProperty::Alpha, 0, 0.0f)
+                                 .Key("Group", TrackProperty::Alpha, 0.2f, 1.0f)
+                                 .Key("Icon", 0, &first)
+                                 .Key("Icon", 0.1f, &last)
+                                 .Build();
         c->states = {
             {"Still", ClipBuilder("Still", 0)
                           .Key("Panel", TrackProperty::Position, 0, Vec3{3, 1, 0})
@@ -342,18 +354,8 @@ struct HeldClipFixture : testing::Test {
                           .Key("Group", TrackProperty::Alpha, 0, 1.0f)
                           .Key("Icon", 0, &last)
                           .Build()},
-            {"Open", ClipBuilder("Open", 0.2f)
-                         .Key("Panel", TrackProperty::Position, 0, Vec3{0, 0, 0})
-                         .Key("Panel", TrackProperty::Position, 0.2f, Vec3{3, 1, 0})
-                         .Key("Panel/Badge", TrackProperty::Active, 0, 0.0f)
-                         .Key("Panel/Badge", TrackProperty::Active, 0.1f, 1.0f)
-                         .Key("Image", TrackProperty::Color, 0, Color{0, 0, 0, 1})
-                         .Key("Image", TrackProperty::Color, 0.2f, Color{1, 0.5f, 0, 1})
-                         .Key("Group", TrackProperty::Alpha, 0, 0.0f)
-                         .Key("Group", TrackProperty::Alpha, 0.2f, 1.0f)
-                         .Key("Icon", 0, &first)
-                         .Key("Icon", 0.1f, &last)
-                         .Build()},
+            {"Open", open},
+            {"Close", open, -1},  // the same clip backwards
         };
         c->Validate("menu");
         anim = &root->AddComponent<Animator>(c);
@@ -393,6 +395,14 @@ TEST_F(HeldClipFixture, HeldClipPutsBackWhatElseChanged) {
             Frames(1);
             ExpectEndValues(*panel);
         }
+}
+
+// A clip played backwards from its end leaves it at once: its end is where it starts.
+TEST_F(HeldClipFixture, ClipPlayedBackwardsFromItsEndMovesOnTheFirstStep) {
+    anim->Play("Close", 0, 1.0f);
+    EXPECT_EQ(panel->localPosition, (Vec3{3, 1, 0}));
+    Frames(3);
+    EXPECT_NEAR(panel->localPosition.x, 1.5f, 1e-4f);  // half way back after 0.1 s
 }
 
 // Held, the clip writes to the node that bears its target's name now, not to the one it
