@@ -1,11 +1,16 @@
 // Whole AI matches per second on the headless scene, and the cost of one frame's update
-// while a match runs, per grid size; the frame benchmark also counts the heap allocations a
-// running match makes per frame (the game's own update should make none).
+// while a match runs, per grid size and mode, and of the menus form's frame while its attract
+// match plays; the frame benchmarks also count the heap allocations per frame (the game's
+// own update should make none).
 #include <benchmark/benchmark.h>
 
 
 #include "bench/AllocationCounter.h"
+#include "core/GameState.h"
+#include "engine/Backend.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "scene/Game.h"
 #include "scene/MatchRunner.h"
 
@@ -30,7 +35,7 @@ struct Rig {
     }
 };
 
-// Args: grid size, mode (0 classic, 1 battle). One iteration is one whole match.
+// Args: grid size, mode (0 classic, 1 battle, 2 relax). One iteration is one whole match.
 void BM_WholeMatch(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     long frames = 0;
@@ -44,7 +49,7 @@ void BM_WholeMatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["violations"] = static_cast<double>(rig.runner.Report().violations);
 }
-BENCHMARK(BM_WholeMatch)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeMatch)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // One frame of the whole scene with a match running, after a warm-up that has dealt the grid.
 void BM_FrameUpdate(benchmark::State& state) {
@@ -55,7 +60,29 @@ void BM_FrameUpdate(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FrameUpdate)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUpdate)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+// One frame of the game as its window runs it, without drawing: the menus form (the attract
+// match with the HUD, the menus, the fader) once the intros are over and the attract match
+// plays behind its overlay.
+void BM_MenusFormUpdate(benchmark::State& state) {
+    Game::ResetStaticRecords();
+    Engine::Random::Seed(7);
+    Engine::MemoryPreferences prefs;
+    Engine::HeadlessBackend backend;
+    Game game(prefs, GameForm::menus);
+    Engine::Loop loop(backend, game.GetScene());
+    for (int i = 0; i < 20000; ++i) loop.Frame();  // some attract matches played
+    if (GameState.currentScreen != GameConstants::MenuScreen::demoMenu) {
+        state.SkipWithError("the attract match is not playing");
+        return;
+    }
+    const long before = Bench::AllocationCount();
+    for (auto _ : state) loop.Frame();
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_MenusFormUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

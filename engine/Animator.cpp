@@ -138,6 +138,14 @@ void Animator::SetController(ControllerPtr controller) {
         }
     }
     values_.assign(hashes_.size(), 0);
+    // Room for the clip with the most tracks, so no later sample grows these.
+    std::size_t tracks = 0;
+    if (controller_)
+        for (auto& st : controller_->states)
+            if (st.clip) tracks = std::max(tracks, st.clip->Tracks().size());
+    targets_.nodes.reserve(tracks);
+    hold_.state = -1;
+    hold_.writes.reserve(tracks);
     Rebind();
 }
 
@@ -156,7 +164,10 @@ void Animator::SetTrigger(std::string_view name) {
 
 void Animator::SetTrigger(std::uint32_t hash) {
     for (std::size_t i = 0; i < hashes_.size(); ++i)
-        if (hashes_[i] == hash && controller_->params[i].kind == ParamKind::Trigger) values_[i] = 1;
+        if (hashes_[i] == hash && controller_->params[i].kind == ParamKind::Trigger) {
+            values_[i] = 1;
+            triggerMaybeSet_ = true;
+        }
 }
 
 void Animator::ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
@@ -269,10 +280,19 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 void Animator::StepAnimation(float dt) {
     if (!controller_ || state_ < 0 || !(speed > 0)) return;
     // Most steps set no trigger: then only a transition on bools alone could be taken.
-    bool triggerSet = untriggered_;
-    for (std::size_t i = 0; i < values_.size() && !triggerSet; ++i)
-        triggerSet = values_[i] && controller_->params[i].kind == ParamKind::Trigger;
-    if (triggerSet) TakeTransition(false);
+    if (untriggered_ || triggerMaybeSet_) {
+        bool triggerSet = false;
+        for (std::size_t i = 0; i < values_.size() && !triggerSet; ++i)
+            triggerSet = values_[i] && controller_->params[i].kind == ParamKind::Trigger;
+        triggerMaybeSet_ = triggerSet;
+        if (triggerSet || untriggered_) TakeTransition(false);
+    }
+    // At the end of a clip that does not wrap, a step forwards raises no event and takes no
+    // transition: it only writes the clip's end values again.
+    if (dt >= 0 && Held()) {
+        ApplyHold();
+        return;
+    }
     const AnimatorState& st = controller_->states[state_];
     const float len = st.clip ? st.clip->Length() : 0.0f;
     const float d = dt * speed * st.speed;
@@ -310,18 +330,25 @@ void Animator::StepAnimation(float dt) {
 Node* Animator::Target(const std::string& path) { return path.empty() ? &GetNode() : GetNode().Find(path); }
 
 namespace {
-float Interp(const std::vector<Keyframe>& keys, float t, int c) {
-    if (t <= keys.front().time) return keys.front().v[c];
-    if (t >= keys.back().time) return keys.back().v[c];
+// Every channel of a number track at t, from one search for the keys around t.
+struct Channels {
+    float v[4];
+};
+Channels Interp(const std::vector<Keyframe>& keys, float t) {
+    auto all = [](const Keyframe& k) { return Channels{{k.v[0], k.v[1], k.v[2], k.v[3]}}; };
+    if (t <= keys.front().time) return all(keys.front());
+    if (t >= keys.back().time) return all(keys.back());
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (t <= keys[i].time) {
             const Keyframe& a = keys[i - 1];
             const Keyframe& b = keys[i];
             const float span = b.time - a.time;
             const float u = span > 0 ? (t - a.time) / span : 1.0f;
-            return Lerp(a.v[c], b.v[c], u);
+            Channels out;
+            for (int c = 0; c < 4; ++c) out.v[c] = Lerp(a.v[c], b.v[c], u);
+            return out;
         }
-    return keys.back().v[c];
+    return all(keys.back());
 }
 
 // The colour a colour or alpha track drives: a sprite renderer's, else a UI image's, else a
@@ -341,6 +368,23 @@ const Keyframe& StepKey(const std::vector<Keyframe>& keys, float t) {
 }
 }  // namespace
 
+void Animator::ApplyHold() {
+    const unsigned gen = generation_;
+    // Index loop: switching a node on may run hooks that sample this animator afresh.
+    for (std::size_t i = 0; i < hold_.writes.size() && gen == generation_; ++i) {
+        const HoldWrite& w = hold_.writes[i];
+        switch (w.property) {
+            case TrackProperty::Position:
+            case TrackProperty::Scale:
+            case TrackProperty::Rotation: *static_cast<Vec3*>(w.field) = {w.v[0], w.v[1], w.v[2]}; break;
+            case TrackProperty::Color: *static_cast<Color*>(w.field) = {w.v[0], w.v[1], w.v[2], w.v[3]}; break;
+            case TrackProperty::Alpha: *static_cast<float*>(w.field) = w.v[0]; break;
+            case TrackProperty::Sprite: *static_cast<const Sprite**>(w.field) = w.sprite; break;
+            case TrackProperty::Active: static_cast<Node*>(w.field)->SetActive(w.v[0] > 0.5f); break;
+        }
+    }
+}
+
 void Animator::Sample() {
     if (!controller_ || state_ < 0 || !HasNode()) return;
     const ClipPtr& clip = controller_->states[state_].clip;
@@ -353,33 +397,80 @@ void Animator::Sample() {
         targets_.clip = clip.get();
         targets_.shape = Node::ShapeVersion();
     }
+    // Sampled at the end of a clip that does not wrap, plays forwards and has no transition
+    // at its end, the writes stay the same until the state, its time or the tree's shape
+    // changes: keep them for the steps that follow.
+    const bool atEnd = t >= clip->Length() && !(clip->Loops() && clip->Length() > 0) &&
+                       controller_->states[state_].speed >= 0 && !endTransitions_[state_];
+    const std::uint64_t shape = targets_.shape;
+    const unsigned gen = generation_;
+    hold_.state = -1;
+    hold_.writes.clear();
+    auto keep = [&](TrackProperty p, void* field, float a, float b, float c, float d, const Sprite* sprite) {
+        if (atEnd) hold_.writes.push_back({p, field, {a, b, c, d}, sprite});
+    };
     for (auto& tr : clip->Tracks()) {
         if (tr.keys.empty()) continue;
         Node* n = targets_.nodes[&tr - clip->Tracks().data()];
         if (!n) continue;
-        auto v3 = [&] { return Vec3{Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2)}; };
+        auto v3 = [&] {
+            const Channels k = Interp(tr.keys, t);
+            return Vec3{k.v[0], k.v[1], k.v[2]};
+        };
+        auto put3 = [&](Vec3& field) {
+            field = v3();
+            keep(tr.property, &field, field.x, field.y, field.z, 0, nullptr);
+        };
         switch (tr.property) {
-            case TrackProperty::Position: n->localPosition = v3(); break;
-            case TrackProperty::Scale: n->localScale = v3(); break;
-            case TrackProperty::Rotation: n->localEuler = v3(); break;
+            case TrackProperty::Position: put3(n->localPosition); break;
+            case TrackProperty::Scale: put3(n->localScale); break;
+            case TrackProperty::Rotation: put3(n->localEuler); break;
             case TrackProperty::Color:
-                if (Color* c = TintOf(*n))
-                    *c = {Interp(tr.keys, t, 0), Interp(tr.keys, t, 1), Interp(tr.keys, t, 2), Interp(tr.keys, t, 3)};
+                if (Color* c = TintOf(*n)) {
+                    const Channels k = Interp(tr.keys, t);
+                    *c = {k.v[0], k.v[1], k.v[2], k.v[3]};
+                    keep(tr.property, c, c->r, c->g, c->b, c->a, nullptr);
+                }
                 break;
-            case TrackProperty::Alpha:
+            case TrackProperty::Alpha: {
+                float* alpha = nullptr;
                 if (auto* g = n->GetComponent<CanvasGroup>())
-                    g->alpha = Interp(tr.keys, t, 0);
+                    alpha = &g->alpha;
                 else if (Color* c = TintOf(*n))
-                    c->a = Interp(tr.keys, t, 0);
+                    alpha = &c->a;
+                if (alpha) {
+                    *alpha = Interp(tr.keys, t).v[0];
+                    keep(tr.property, alpha, *alpha, 0, 0, 0, nullptr);
+                }
                 break;
-            case TrackProperty::Sprite:
+            }
+            case TrackProperty::Sprite: {
+                const Sprite** sprite = nullptr;
                 if (auto* r = n->GetComponent<SpriteRenderer>())
-                    r->sprite = StepKey(tr.keys, t).sprite;
+                    sprite = &r->sprite;
                 else if (auto* img = n->GetComponent<Image>())
-                    img->sprite = StepKey(tr.keys, t).sprite;
+                    sprite = &img->sprite;
+                if (sprite) {
+                    *sprite = StepKey(tr.keys, t).sprite;
+                    keep(tr.property, sprite, 0, 0, 0, 0, *sprite);
+                }
                 break;
-            case TrackProperty::Active: n->SetActive(StepKey(tr.keys, t).v[0] > 0.5f); break;
+            }
+            case TrackProperty::Active: {
+                const bool on = StepKey(tr.keys, t).v[0] > 0.5f;
+                keep(tr.property, n, on ? 1.0f : 0.0f, 0, 0, 0, nullptr);
+                n->SetActive(on);
+                break;
+            }
         }
+    }
+    // Hooks run by switching a node may have changed the state meanwhile: keep nothing then.
+    if (atEnd && gen == generation_) {
+        hold_.state = state_;
+        hold_.shape = shape;
+        hold_.time = t;
+    } else {
+        hold_.state = -1;
     }
 }
 

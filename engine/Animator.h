@@ -172,14 +172,37 @@ private:
     std::vector<char> endTransitions_;     // per state: it has a transition at its clip's end
     bool untriggered_ = false;             // some transition needs no trigger, only bools
     // The track targets of the clip last sampled, looked up again only when the tree's shape
-    // changes; a copy (a clone) finds its own.
+    // changes; a copy (a clone) finds its own, with room for as many tracks as the original
+    // has, so a clone's first sample mid-match allocates nothing.
     struct Targets {
         Targets() = default;
-        Targets(const Targets&) {}
+        Targets(const Targets& o) { nodes.reserve(o.nodes.capacity()); }
         const AnimationClip* clip = nullptr;
         std::uint64_t shape = 0;
         std::vector<Node*> nodes;  // per track
     } targets_;
+    // What a clip held at its end writes again every step, with the fields it writes found
+    // once: a field of cards at rest then neither searches keys nor looks components up.
+    struct HoldWrite {
+        TrackProperty property;
+        void* field;  // Vec3, Color, float (an alpha), const Sprite* or the Node (active)
+        float v[4];
+        const Sprite* sprite;
+    };
+    struct Hold {
+        Hold() = default;
+        Hold(const Hold& o) { writes.reserve(o.writes.capacity()); }
+        int state = -1;  // none kept
+        std::uint64_t shape = 0;
+        float time = 0;
+        std::vector<HoldWrite> writes;
+    } hold_;
+    // Read on every step of every animator, so kept here rather than behind the controller.
+    bool Held() const {
+        return hold_.state == state_ && !justEntered_ && hold_.time == time_ && hold_.shape == Node::ShapeVersion();
+    }
+    void ApplyHold();
+    bool triggerMaybeSet_ = false;  // false only once a step has found every trigger clear
 };
 
 }  // namespace Engine

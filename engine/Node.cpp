@@ -16,12 +16,20 @@ void Component::Update() {
     if (idleUpdate_ || !node_) return;
     idleUpdate_ = true;
     node_->AddBusy(-1, 0);
+    node_->MarkIdle(*this, &Node::idleUpdates_, &Node::idleUpdaters_);
 }
 
 void Component::StepAnimation(float) {
     if (idleStep_ || !node_) return;
     idleStep_ = true;
     node_->AddBusy(0, -1);
+    node_->MarkIdle(*this, &Node::idleSteps_, &Node::idleSteppers_);
+}
+
+void Node::MarkIdle(const Component& c, std::uint64_t Node::*mask, std::uint32_t Node::*count) {
+    ++(this->*count);
+    for (std::size_t i = 0; i < components_.size() && i < 64; ++i)
+        if (components_[i].get() == &c) this->*mask |= std::uint64_t{1} << i;
 }
 
 Node::Node(std::string name) : id_(NextId()), name_(std::move(name)) {}
@@ -164,10 +172,10 @@ Affine Node::WorldTransform() const {
     return a;
 }
 
-void Node::SetWorldPosition(Vec3 world) {
+bool Node::SetWorldPosition(Vec3 world) {
     if (!parent_) {
         localPosition = world;
-        return;
+        return true;
     }
     // Solve parent * local = world for the translation through the inverse linear part.
     const Affine p = parent_->WorldTransform();
@@ -176,7 +184,7 @@ void Node::SetWorldPosition(Vec3 world) {
     const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    if (det == 0.0f) return;
+    if (det == 0.0f) return false;
     const float inv = 1.0f / det;
     localPosition = {
         inv * (d.x * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (d.y * m[2][2] - m[1][2] * d.z) +
@@ -185,6 +193,7 @@ void Node::SetWorldPosition(Vec3 world) {
                m[0][2] * (m[1][0] * d.z - d.y * m[2][0])),
         inv * (m[0][0] * (m[1][1] * d.z - d.y * m[2][1]) - m[0][1] * (m[1][0] * d.z - d.y * m[2][0]) +
                d.x * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))};
+    return true;
 }
 
 Vec3 Node::LossyScale() const {
@@ -199,6 +208,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
     AddBusy(1, 1);
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ++shapeVersion_;  // a colour or sprite track may now find another component here
     if (activeInHierarchy_ && IsLive()) {
         ref.awoken_ = true;
         ref.Awake();

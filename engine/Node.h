@@ -136,7 +136,8 @@ public:
     Affine LocalTransform() const { return Affine::Compose(localPosition, localEuler, localScale); }
     Affine WorldTransform() const;
     Vec3 WorldPosition() const { return WorldTransform().t; }
-    void SetWorldPosition(Vec3 world);
+    // False, and nothing moves, when the parent's transform is singular (a zero scale).
+    bool SetWorldPosition(Vec3 world);
     Vec3 LossyScale() const;
 
     // Components.
@@ -176,8 +177,8 @@ public:
     template <class F>
     void Walk(F&& f, bool activeOnly = false);
 
-    // Bumped whenever a node joins or leaves a tree, is renamed or reordered, so a cached
-    // path look-up knows when to look again.
+    // Bumped whenever a node joins or leaves a tree, is renamed or reordered, or gains a
+    // component, so a cached path or component look-up knows when to look again.
     static std::uint64_t ShapeVersion() { return shapeVersion_; }
 
     // Root-only: marks the tree live so lifecycle hooks run (set by Scene), and deletes
@@ -193,10 +194,15 @@ private:
     void RefreshActive(bool parentActive);
     void CloneInto(Node& out, CloneMap& map) const;
     // Like Walk over active nodes, skipping subtrees without components that still work in
-    // the phase counted by busy (updaters_ or steppers_).
+    // the phase counted by busy (updaters_ or steppers_, with the node's own idle count
+    // idleUpdaters_ or idleSteppers_).
     template <class F>
-    void WalkBusy(F&& f, std::uint32_t Node::*busy);
+    void WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint32_t Node::*idle);
     void AddBusy(std::int64_t updaters, std::int64_t steppers);
+    // Bit i set: component i (of the first 64) is idle in that phase, so a frame's walk
+    // passes over it without reading the component itself.
+    static bool IdleBit(std::uint64_t mask, std::size_t i) { return i < 64 && ((mask >> i) & 1); }
+    void MarkIdle(const Component& c, std::uint64_t Node::*mask, std::uint32_t Node::*count);
     static void RunAwakeAndEnable(Node& n);
     std::unique_ptr<Node> DetachChild(Node& child);
     Node& Adopt(std::unique_ptr<Node> child);
@@ -214,6 +220,11 @@ private:
     // Components in this subtree not yet known to be idle in Update / StepAnimation.
     std::uint32_t updaters_ = 0;
     std::uint32_t steppers_ = 0;
+    std::uint64_t idleUpdates_ = 0;
+    std::uint64_t idleSteps_ = 0;
+    // This node's own components known to be idle in each phase.
+    std::uint32_t idleUpdaters_ = 0;
+    std::uint32_t idleSteppers_ = 0;
     std::vector<Node*> pendingDestroy_;  // root only
     static inline std::uint64_t shapeVersion_ = 0;
 };
@@ -240,10 +251,13 @@ void Node::Walk(F&& f, bool activeOnly) {
 }
 
 template <class F>
-void Node::WalkBusy(F&& f, std::uint32_t Node::*busy) {
+void Node::WalkBusy(F&& f, std::uint32_t Node::*busy, std::uint32_t Node::*idle) {
     if (!activeInHierarchy_ || this->*busy == 0) return;
     f(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->WalkBusy(f, busy);
+    // When this node's own components make up the whole count, no child has work: the
+    // children (a card's art layers, say) are not even looked at.
+    if (this->*busy <= components_.size() - this->*idle) return;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->WalkBusy(f, busy, idle);
 }
 
 }  // namespace Engine

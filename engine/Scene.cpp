@@ -42,6 +42,7 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
         [](Node& n) {
             if (!n.activeInHierarchy_) return;  // switched off earlier in this walk
             for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                if (Node::IdleBit(n.idleUpdates_, i)) continue;
                 Component& c = *n.components_[i];
                 if (!c.enabled || c.idleUpdate_) continue;
                 if (!c.started_) {
@@ -52,16 +53,17 @@ void Scene::RunFrame(float fixedStep, float measuredDelta) {
                 if (!n.activeInHierarchy_) return;
             }
         },
-        &Node::updaters_);
+        &Node::updaters_, &Node::idleUpdaters_);
     root_->WalkBusy(
         [fixedStep](Node& n) {
             if (!n.activeInHierarchy_) return;
             for (std::size_t i = 0; i < n.components_.size(); ++i) {
+                if (Node::IdleBit(n.idleSteps_, i)) continue;
                 Component& c = *n.components_[i];
                 if (c.enabled && !c.idleStep_) c.StepAnimation(fixedStep);
             }
         },
-        &Node::steppers_);
+        &Node::steppers_, &Node::idleSteppers_);
     Audio::Advance(measuredDelta);
     root_->FlushDestroyed();
 }

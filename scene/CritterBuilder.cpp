@@ -130,6 +130,9 @@ FunniesManager& BuildCritters(Engine::Node& parent, SpriteProvider& art, Templat
         t->SetActive(false);
         fm.*c.field = &templates.Add(std::move(t));
     }
+    // One of each kind made now, not when a kind is first drawn mid-match: one critter flies
+    // at a time, so one of each is all the pool ever holds.
+    for (const Critter& c : kCritters) fm.CreatePool(*(fm.*c.field), 1);
     return fm;
 }
 

@@ -30,12 +30,16 @@ MatchRunner::MatchRunner(Game& game)
       ownBackend_(std::make_unique<Engine::HeadlessBackend>()),
       loop_(*ownBackend_, game.GetScene()) {
     seen_.reserve(64);
+    cards_.reserve(64);
+    cardIds_.reserve(64);
 }
 
 MatchRunner::MatchRunner(Game& game, Engine::Backend& backend)
     : game_(game), loop_(backend, game.GetScene()) {
     game.Art().AttachTo(backend);
     seen_.reserve(64);
+    cards_.reserve(64);
+    cardIds_.reserve(64);
 }
 
 const std::vector<std::string>& MatchRunner::Log() const {
@@ -116,12 +120,18 @@ void MatchRunner::CheckInvariants() {
     LevelManager& level = game_.Level();
 
     // The cards left are the dealt cards still on the field.
-    // Each card's component, looked up once per frame for both checks.
+    // Each card's component, looked up again only where another card was dealt (node ids
+    // are never reused).
     int onField = 0;
-    cards_.assign(level.cardObjects.size(), nullptr);
+    cards_.resize(level.cardObjects.size(), nullptr);
+    cardIds_.resize(level.cardObjects.size(), 0);
     for (std::size_t i = 0; i < level.cardObjects.size(); ++i) {
         Engine::Node* n = level.cardObjects[i];
-        if (n) cards_[i] = n->GetComponent<PlayCard>();
+        const std::uint32_t id = n ? n->Id() : 0;
+        if (cardIds_[i] != id) {
+            cardIds_[i] = id;
+            cards_[i] = n ? n->GetComponent<PlayCard>() : nullptr;
+        }
         if (!n || !n->ActiveSelf()) continue;
         const PlayCard* c = cards_[i];
         if (c && c->wrapCard && c->wrapCard->ActiveSelf()) ++onField;

@@ -85,6 +85,7 @@ private:
     std::mt19937_64 mix_;
     std::vector<char> seen_;
     std::vector<const PlayCard*> cards_;
+    std::vector<std::uint32_t> cardIds_;  // the node each entry of cards_ was looked up on
     // Only when no backend is given: a headless backend installs its own audio device,
     // which must not displace the window's.
     std::unique_ptr<Engine::HeadlessBackend> ownBackend_;

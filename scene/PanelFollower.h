@@ -8,6 +8,8 @@
 // so by then the panel's animator has moved the panel for this frame. The field is therefore
 // drawn where the panel is, and the next frame's taps meet the cards' hit boxes at that
 // same place.
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Node.h"
 
@@ -23,6 +25,21 @@ public:
 
     // The panel's offset from its anchor node in world units.
     static Engine::Vec3 WorldOffset(const Engine::Node& panel);
+
+private:
+    // The field's place depends only on the local transforms of the panel and its ancestors
+    // and of the field's ancestors: while the panel rests, none of them changes, so the
+    // place found last is written again without composing the transforms each frame.
+    struct Link {
+        const Engine::Node* node;
+        Engine::Vec3 position, euler, scale;
+    };
+    bool SameAsLastPlaced() const;
+    void KeepPlaced();
+    std::vector<Link> chain_;  // the panel and its ancestors, then the field's ancestors
+    Engine::Vec3 placedRest_{};
+    Engine::Vec3 placed_{};
+    bool haveWritten_ = false;
 };
 
 // Makes field follow panel from where the field stands now.

@@ -312,6 +312,122 @@ TEST_F(PanelFixture, ResetAndOpenInOneFrameEndWithThePanelOpen) {
     }
 }
 
+// A state held at the end of its clip: a still one (length 0, as a card at rest) and one
+// that has played out. Both write every track on the menu's children.
+struct HeldClipFixture : testing::Test {
+    Scene scene;
+    Node* root = nullptr;
+    Node* panel = nullptr;
+    Node* badge = nullptr;
+    Image* image = nullptr;
+    CanvasGroup* group = nullptr;
+    SpriteRenderer* icon = nullptr;
+    Animator* anim = nullptr;
+    Sprite first, last;
+
+    void SetUp() override {
+        root = &scene.Root().AddChild("menu");
+        panel = &root->AddChild("Panel");
+        badge = &panel->AddChild("Badge");
+        badge->SetActive(false);
+        image = &root->AddChild("Image").AddComponent<Image>();
+        group = &root->AddChild("Group").AddComponent<CanvasGroup>();
+        icon = &root->AddChild("Icon").AddComponent<SpriteRenderer>();
+        auto c = std::make_shared<AnimatorController>();
+        const ClipPtr open = ClipBuilder("Open", 0.2f)
+                                 .Key("Panel", TrackProperty::Position, 0, Vec3{0, 0, 0})
+                                 .Key("Panel", TrackProperty::Position, 0.2f, Vec3{3, 1, 0})
+                                 .Key("Panel/Badge", TrackProperty::Active, 0, 0.0f)
+                                 .Key("Panel/Badge", TrackProperty::Active, 0.1f, 1.0f)
+                                 .Key("Image", TrackProperty::Color, 0, Color{0, 0, 0, 1})
+                                 .Key("Image", TrackProperty::Color, 0.2f, Color{1, 0.5f, 0, 1})
+                                 .Key("Group", TrackProperty::Alpha, 0, 0.0f)
+                                 .Key("Group", TrackProperty::Alpha, 0.2f, 1.0f)
+                                 .Key("Icon", 0, &first)
+                                 .Key("Icon", 0.1f, &last)
+                                 .Build();
+        c->states = {
+            {"Still", ClipBuilder("Still", 0)
+                          .Key("Panel", TrackProperty::Position, 0, Vec3{3, 1, 0})
+                          .Key("Panel/Badge", TrackProperty::Active, 0, 1.0f)
+                          .Key("Image", TrackProperty::Color, 0, Color{1, 0.5f, 0, 1})
+                          .Key("Group", TrackProperty::Alpha, 0, 1.0f)
+                          .Key("Icon", 0, &last)
+                          .Build()},
+            {"Open", open},
+            {"Close", open, -1},  // the same clip backwards
+        };
+        c->Validate("menu");
+        anim = &root->AddComponent<Animator>(c);
+        scene.Start();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame(kStep, kStep);
+    }
+    void ExpectEndValues(Node& p) const {
+        EXPECT_EQ(p.localPosition, (Vec3{3, 1, 0}));
+        EXPECT_TRUE(badge->ActiveSelf());
+        EXPECT_EQ(image->color, (Color{1, 0.5f, 0, 1}));
+        EXPECT_EQ(group->alpha, 1);
+        EXPECT_EQ(icon->sprite, &last);
+    }
+};
+
+// Held, the clip still writes its end values on every step, so whatever else moved them
+// meanwhile is put back.
+TEST_F(HeldClipFixture, HeldClipPutsBackWhatElseChanged) {
+    const struct {
+        const char* what;
+        std::function<void(HeldClipFixture&)> change;
+    } changes[] = {
+        {"panel moved", [](HeldClipFixture& f) { f.panel->localPosition = {9, 9, 9}; }},
+        {"badge off", [](HeldClipFixture& f) { f.badge->SetActive(false); }},
+        {"image recoloured", [](HeldClipFixture& f) { f.image->color = {0, 1, 0, 1}; }},
+        {"group faded", [](HeldClipFixture& f) { f.group->alpha = 0.25f; }},
+        {"icon swapped", [](HeldClipFixture& f) { f.icon->sprite = &f.first; }},
+    };
+    for (const char* state : {"Still", "Open"})
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(state) + ": " + c.what);
+            anim->Play(state);
+            Frames(10);
+            c.change(*this);
+            Frames(1);
+            ExpectEndValues(*panel);
+        }
+}
+
+// A clip played backwards from its end leaves it at once: its end is where it starts.
+TEST_F(HeldClipFixture, ClipPlayedBackwardsFromItsEndMovesOnTheFirstStep) {
+    anim->Play("Close", 0, 1.0f);
+    EXPECT_EQ(panel->localPosition, (Vec3{3, 1, 0}));
+    Frames(3);
+    EXPECT_NEAR(panel->localPosition.x, 1.5f, 1e-4f);  // half way back after 0.1 s
+}
+
+// Held, the clip writes to the node that bears its target's name now, not to the one it
+// found before; and its colour goes to a sprite renderer given to the image's node since (a
+// renderer takes the tint before an image).
+TEST_F(HeldClipFixture, HeldClipFindsAReplacedTargetAndANewComponent) {
+    for (const char* state : {"Still", "Open"}) {
+        SCOPED_TRACE(state);
+        anim->Play(state);
+        Frames(10);
+        Node& old = *panel;
+        old.SetName("Old Panel");
+        old.localPosition = {9, 9, 9};
+        panel = &root->AddChild("Panel");
+        badge = &panel->AddChild("Badge");
+        badge->SetActive(false);
+        Frames(1);
+        ExpectEndValues(*panel);
+        EXPECT_EQ(old.localPosition, (Vec3{9, 9, 9}));
+    }
+    SpriteRenderer& tint = root->Find("Image")->AddComponent<SpriteRenderer>();
+    Frames(1);
+    EXPECT_EQ(tint.color, (Color{1, 0.5f, 0, 1}));
+}
+
 // Colour, alpha and sprite tracks drive UI images and texts as they drive sprites.
 TEST(AnimatorUiTracks, ColourAlphaAndSpriteReachImagesAndTexts) {
     Scene scene;

@@ -11,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "match/FunniesManager.h"
 #include "match/GameManager.h"
 #include "match/LevelManager.h"
 #include "scene/Game.h"
@@ -120,6 +121,52 @@ TEST(MatchRunner, ReportIsOneJsonLine) {
     EXPECT_EQ(r.ToJson(),
               "{\"matches\":3,\"frames\":900,\"left_wins\":2,\"right_wins\":1,\"both_lost\":0,\"redeals\":4,"
               "\"violations\":0,\"fps\":1234}");
+}
+
+// The critters flown in an attract run, frame by frame: kind and place of each one in
+// flight. With makeOnFirstNeed the pool starts empty, so each kind is made when first drawn.
+struct CritterRun {
+    std::vector<std::string> flights;
+    std::vector<std::string> log;
+    std::size_t madeDuringRun = 0;
+};
+
+CritterRun FlyCritters(bool makeOnFirstNeed) {
+    Game::ResetStaticRecords();
+    Engine::MemoryPreferences prefs;
+    Game game(prefs);
+    FunniesManager& funnies = game.Funnies();
+    if (makeOnFirstNeed) funnies.CleanAllPools();  // gone at the first frame's end
+    MatchRunner runner(game);
+    RunnerOptions o;
+    o.matches = 4;
+    o.mix = true;
+    o.seed = 21;
+    o.keepLog = true;
+    runner.Begin(o);
+    const std::size_t before = funnies.funniesParent->ChildCount();
+    CritterRun r;
+    while (runner.Step()) {
+        funnies.Pool().ForEach([&](const Engine::Node& n) {
+            if (!n.ActiveSelf()) return;
+            const Engine::Vec3 at = n.WorldPosition();
+            r.flights.push_back(std::to_string(runner.Report().frames) + " " + n.Name() + " " +
+                                std::to_string(at.x) + "," + std::to_string(at.y));
+        });
+    }
+    r.log = runner.Log();
+    r.madeDuringRun = funnies.funniesParent->ChildCount() - before;
+    return r;
+}
+
+TEST(MatchRunner, CrittersMadeUpFrontFlyAsTheyWouldIfMadeOnFirstNeed) {
+    const CritterRun upFront = FlyCritters(false);
+    const CritterRun onNeed = FlyCritters(true);
+    ASSERT_FALSE(upFront.flights.empty());
+    EXPECT_EQ(upFront.flights, onNeed.flights);
+    EXPECT_EQ(upFront.log, onNeed.log);
+    EXPECT_EQ(upFront.madeDuringRun, 0u);
+    EXPECT_GT(onNeed.madeDuringRun, 0u);
 }
 
 // A real single-player match: the human on the left clicks the first face-down card 20

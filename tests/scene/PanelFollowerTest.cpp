@@ -10,9 +10,11 @@
 #include "core/GameState.h"
 #include "core/SaveMan.h"
 #include "engine/Animator.h"
+#include "engine/Scene.h"
 #include "engine/Widgets.h"
 #include "match/LevelManager.h"
 #include "match/PlayCard.h"
+#include "scene/PanelFollower.h"
 #include "tests/ui/MenuDriver.h"
 
 namespace Varnholt {
@@ -50,6 +52,59 @@ At PanelAt(const Engine::Node& panel) {
     if (panel.localPosition.y == 0) return At::place;
     if (panel.localPosition.y == kWaitingPixels) return At::waiting;
     return At::between;
+}
+
+// A panel at rest under a half-scale layer, 4 units above its anchor: 2 world units off, so
+// the field, resting at (0, -1) under a node of its own, stands at (0, 1). Whatever changes
+// while the panel rests, the next frame's field stands where the panel says.
+struct RestingPanel {
+    Engine::Scene scene;
+    Engine::Node& layer = scene.Root().AddChild("Layer");
+    Engine::Node& anchor = layer.AddChild("Anchor");
+    Engine::Node& panel = anchor.AddChild("Panel");
+    Engine::Node& world = scene.Root().AddChild("World");
+    Engine::Node& field = world.AddChild("Field");
+    PanelFollower* follower = nullptr;
+
+    RestingPanel() {
+        layer.localScale = {0.5f, 0.5f, 1};
+        anchor.localPosition = {2, 0, 0};
+        panel.localPosition = {0, 4, 0};
+        world.localPosition = {1, 0, 0};
+        field.localPosition = {-1, -1, 0};
+        follower = &FollowPanel(field, panel);
+        scene.Start();
+        Frames(3);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame(1 / 30.0f, 1 / 30.0f);
+    }
+};
+
+TEST(PanelFollowerTest, TheFieldFollowsWhateverChangesWhileThePanelRests) {
+    const struct {
+        const char* what;
+        void (*change)(RestingPanel&);
+        Engine::Vec3 field;
+    } cases[] = {
+        {"nothing", [](RestingPanel&) {}, {0, 1, 0}},
+        {"the field moved by another", [](RestingPanel& r) { r.field.localPosition = {7, 7, 7}; }, {0, 1, 0}},
+        {"the panel moved", [](RestingPanel& r) { r.panel.localPosition = {0, 8, 0}; }, {0, 3, 0}},
+        {"the layer scaled", [](RestingPanel& r) { r.layer.localScale = {0.25f, 0.25f, 1}; }, {0, 0, 0}},
+        {"the anchor turned", [](RestingPanel& r) { r.anchor.localEuler = {0, 0, 90}; }, {-2, -1, 0}},
+        {"the field's parent moved", [](RestingPanel& r) { r.world.localPosition = {5, 0, 0}; }, {0, 1, 0}},
+        {"the rest place moved", [](RestingPanel& r) { r.follower->restPosition = {3, 0, 0}; }, {3, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestingPanel r;
+        c.change(r);
+        r.Frames(1);
+        const Engine::Vec3 at = r.field.WorldPosition();
+        EXPECT_NEAR(at.x, c.field.x, 1e-5f);
+        EXPECT_NEAR(at.y, c.field.y, 1e-5f);
+        EXPECT_NEAR(at.z, c.field.z, 1e-5f);
+    }
 }
 
 TEST(PanelFollowerTest, TheFieldSlidesInAndOutWithThePlayFieldPanelThroughAWholeMatch) {
