@@ -82,6 +82,7 @@ Game::Game(Engine::Preferences& prefs, GameForm form, GameServices services)
     root.AddChild("Dispatcher").AddComponent<ThreadDispatcher>();
     const AudioGroups groups = BuildMixerGroups(mixer_);
     audioManager_ = &BuildAudioManager(root, mixer_, groups, sounds_);
+    root.AddChild("SoundFiles").AddComponent<SoundFilesAhead>(&sounds_);
     // Filled once the quests exist: the online client takes them as its achievements.
     Engine::Node* servicesNode = menus ? &root.AddChild("Services") : nullptr;
     gameManager_ = &root.AddChild("GameManager").AddComponent<GameManager>();

@@ -110,6 +110,28 @@ const Engine::AudioClip& SoundProvider::Clip(std::string_view name) {
     return clips_.back();
 }
 
+bool SoundProvider::ReadAhead(int count) {
+    bool left = false;
+    for (Engine::AudioClip& c : clips_) {
+        if (!c.unread) continue;
+        if (count-- <= 0) {
+            left = true;
+            break;
+        }
+        ReadFile(c);
+    }
+    return left;
+}
+
+void SoundFilesAhead::Update() {
+    if (!secondFrame_) {
+        secondFrame_ = true;
+        return;
+    }
+    // A handful of files is about a millisecond.
+    if (!sounds_ || !sounds_->ReadAhead(6)) enabled = false;
+}
+
 void SoundProvider::ReadFile(const Engine::AudioClip& clip) {
     for (Engine::AudioClip& c : clips_) {
         if (&c != &clip) continue;

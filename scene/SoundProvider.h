@@ -6,8 +6,9 @@
 // or unreadable, is a generated placeholder instead, a tone of a plausible length for what
 // it stands for, with one message on stderr. Clips live as long as the provider.
 //
-// The game reads each file when its clip first plays (opening a hundred files would hold
-// up the first picture); until then a clip holds its placeholder's facts, which nothing
+// The game reads the files a few a frame from its second frame on (SoundFilesAhead; opening
+// a hundred files would hold up the first picture), and a clip played before its turn reads
+// its own at that play; until then a clip holds its placeholder's facts, which nothing
 // reads before a play.
 #include <deque>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/Node.h"
 
 namespace Varnholt {
 
@@ -51,6 +53,8 @@ public:
     static constexpr const char* kIndexFile = "sound/index.tsv";
 
     void ReadFile(const Engine::AudioClip& clip) override;
+    // Reads the files of up to count clips still unread; false once none is left.
+    bool ReadAhead(int count);
 
 private:
     const Entry* Find(std::string_view name) const;
@@ -60,6 +64,18 @@ private:
     std::filesystem::path folder_;
     std::vector<Entry> index_;
     std::deque<Engine::AudioClip> clips_;
+};
+
+// Reads the clips' files a few a frame from the second frame on, so the first picture waits
+// for none of them and no file is read mid-match when its clip first plays.
+class SoundFilesAhead final : public Engine::Cloneable<SoundFilesAhead> {
+public:
+    explicit SoundFilesAhead(SoundProvider* sounds = nullptr) : sounds_(sounds) {}
+    void Update() override;
+
+private:
+    SoundProvider* sounds_;
+    bool secondFrame_ = false;
 };
 
 }  // namespace Varnholt

@@ -186,3 +186,39 @@ TEST_F(SoundProviderTest, ASongReadOnFirstPlayEndsWhenItsFileEnds) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+// In the game the files are read ahead a few a frame, never on the first frame (the first
+// picture waits for none), until every clip has its file's facts and none is left to read
+// at a first play.
+TEST_F(SoundProviderTest, FilesAreReadAheadAFewAFrameFromTheSecondFrame) {
+    std::string index;
+    for (int i = 0; i < 20; ++i) index += "card.matched" + std::to_string(i) + "\tsound/click.ogg\tkeep\n";
+    Index(index);
+    SoundProvider sounds(folder, SoundProvider::FileReading::onFirstPlay);
+    const std::vector<const Engine::AudioClip*> clips = sounds.Clips("card.matched", 20);
+    Engine::Scene scene;
+    scene.Root().AddChild("SoundFiles").AddComponent<SoundFilesAhead>(&sounds);
+    scene.Start();
+    auto unread = [&] {
+        int n = 0;
+        for (const Engine::AudioClip* c : clips) n += c->unread != nullptr;
+        return n;
+    };
+    scene.RunFrame(1 / 30.0f, 1 / 30.0f);
+    EXPECT_EQ(unread(), 20) << "the first frame reads nothing";
+    int frames = 1;
+    for (int before = unread(); before > 0 && frames < 100; ++frames) {
+        scene.RunFrame(1 / 30.0f, 1 / 30.0f);
+        EXPECT_LT(unread(), before) << "each frame reads some";
+        EXPECT_GE(unread(), before - 8) << "a few a frame, not all at once";
+        before = unread();
+    }
+    EXPECT_EQ(unread(), 0);
+    for (const Engine::AudioClip* c : clips) EXPECT_NEAR(c->length, 2.0f, 1e-4f) << c->name;
+}
+
+}  // namespace
+}  // namespace Varnholt
