@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
         StringCipher::Prepare();
         std::string error = CheckInputActions();
         if (error.empty()) built.emplace(prefs, GameForm::menus, services);
+#ifdef VARNHOLT_HAVE_SDL
+        // What the first frame draws starts reading now, while the window is still opening.
+        if (error.empty() && !cl.headless)
+            Engine::SdlBackend::ReadAhead(built->Art().FilesInView(built->GetScene().Root()));
+#endif
         return error;
     });
     if (cl.headless) {

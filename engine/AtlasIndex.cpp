@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include "engine/Backend.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
 
 namespace Engine {
 
@@ -170,6 +173,24 @@ const Sprite* SpriteLibrary::Find(std::string_view name) const {
 
 void SpriteLibrary::AttachTo(Backend& backend) const {
     for (std::size_t i = 1; i < files_.size(); ++i) backend.UseAtlas(static_cast<int>(i), files_[i]);
+}
+
+std::vector<std::filesystem::path> SpriteLibrary::FilesInView(Node& root) const {
+    std::vector<bool> seen(files_.size());
+    std::vector<std::filesystem::path> files;
+    auto add = [&](const Sprite* s) {
+        if (!s || s->atlas <= 0 || static_cast<std::size_t>(s->atlas) >= files_.size()) return;
+        const auto a = static_cast<std::size_t>(s->atlas);
+        if (!seen[a]) files.push_back(files_[a]);
+        seen[a] = true;
+    };
+    root.Walk(
+        [&](Node& n) {
+            if (const auto* r = n.GetComponent<SpriteRenderer>(); r && r->enabled) add(r->sprite);
+            if (const auto* img = n.GetComponent<Image>(); img && img->enabled && CanvasAlpha(n) > 0) add(img->sprite);
+        },
+        true);
+    return files;
 }
 
 }  // namespace Engine

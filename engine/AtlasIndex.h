@@ -20,6 +20,8 @@
 
 namespace Engine {
 
+class Node;
+
 class Backend;
 
 struct AtlasIndex {
@@ -60,6 +62,9 @@ public:
     const std::vector<std::filesystem::path>& AtlasFiles() const { return files_; }
     // Tells a backend where each atlas's pixels are.
     void AttachTo(Backend& backend) const;
+    // The images of the atlases a frame of this tree would draw as it stands: active, enabled
+    // sprites and visible images. What a window reads before its first frame.
+    std::vector<std::filesystem::path> FilesInView(Node& root) const;
 
 private:
     SpriteAtlas sprites_{"library"};

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,7 +83,45 @@ std::filesystem::path FindFont() {
     return {};
 }
 
+// A picture read on a worker, or why it could not be.
+struct DecodedPicture {
+    std::optional<Picture> picture;  // when not read into a texture
+    std::string error;               // empty once read
+};
+
 namespace {
+
+// Pictures read before any backend exists (SdlBackend::ReadAhead), waiting to be taken by the
+// backend that loads their files; premultiplied when the window will draw on the canvas.
+struct EarlyRead {
+    std::filesystem::path file;
+    bool premultiplied;
+    std::future<DecodedPicture> decoded;
+};
+std::mutex earlyMutex;
+std::vector<EarlyRead> earlyReads;
+
+DecodedPicture Decode(const std::filesystem::path& file, bool premultiply) {
+    DecodedPicture d;
+    d.picture = ReadPng(file, d.error);
+    if (d.picture && premultiply)
+        CanvasPicture::Premultiply(d.picture->pixels.get(), static_cast<std::size_t>(d.picture->width) * d.picture->height);
+    return d;
+}
+
+// The early read of file, if it was made in the form wanted; one in the other form is dropped.
+std::future<DecodedPicture> TakeEarlyRead(const std::filesystem::path& file, bool premultiplied) {
+    std::lock_guard<std::mutex> lock(earlyMutex);
+    for (auto it = earlyReads.begin(); it != earlyReads.end(); ++it)
+        if (it->file == file) {
+            std::future<DecodedPicture> f;
+            if (it->premultiplied == premultiplied) f = std::move(it->decoded);
+            earlyReads.erase(it);
+            return f;
+        }
+    return {};
+}
+
 // Atlas numbers a backend accepts; the art uses a few dozen.
 constexpr int kMaxAtlas = 4096;
 // Presented frames an atlas given by UseAtlas stays loaded without being drawn: ten seconds
@@ -259,10 +298,7 @@ struct SdlBackend::Impl {
     // paints, so their decoding overlaps the drawing instead of following it. The software
     // renderer's textures are plain memory: a picture is read straight into its locked
     // texture, with no picture of its own to copy from.
-    struct Decoded {
-        std::optional<Picture> picture;  // when not read into a texture
-        std::string error;               // empty once read
-    };
+    using Decoded = DecodedPicture;
     struct PendingAtlas {
         std::filesystem::path image;
         std::future<Decoded> decoded;
@@ -402,6 +438,18 @@ SdlBackend::Impl::~Impl() {
     if (ttfInited) TTF_Quit();
     if (padInited) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoInited) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::ReadAhead(const std::vector<std::filesystem::path>& files) {
+    // The renderer's choice, made again here as Create will make it, says which form.
+    const bool premultiply = ChooseRenderer(ReadRendererFacts()).kind == RendererKind::Software;
+    static ThreadPool pool(2);
+    std::lock_guard<std::mutex> lock(earlyMutex);
+    for (const std::filesystem::path& file : files) {
+        auto promise = std::make_shared<std::promise<DecodedPicture>>();
+        earlyReads.push_back({file, premultiply, promise->get_future()});
+        pool.Post([promise, file, premultiply] { promise->set_value(Decode(file, premultiply)); });
+    }
 }
 
 void SdlBackend::PrepareProcess() {
@@ -748,7 +796,11 @@ void SdlBackend::Present(Scene& scene) {
         m.vsync = Application::vSyncCount;
         SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
     }
-    if (m.frame == 0) m.ReadAheadScene(scene);
+    if (m.frame == 0) {
+        m.ReadAheadScene(scene);
+        std::lock_guard<std::mutex> lock(earlyMutex);
+        earlyReads.clear();  // read for a first frame that did not draw them
+    }
     m.Draw(scene);
     m.ReleaseIdleAtlases();
     if (!m.onCanvas || m.showWhole)
@@ -919,18 +971,16 @@ void SdlBackend::Impl::ReadAhead(int atlas) {
     auto promise = std::make_shared<std::promise<Decoded>>();
     PendingAtlas& p = pending[i];
     p.image = src.image;
-    p.decoded = promise->get_future();
     if (!keepsPicture || onCanvas) {
-        readers->Post([promise, file = src.image, premultiply = onCanvas] {
-            Decoded d;
-            d.picture = ReadPng(file, d.error);
-            if (d.picture && premultiply)
-                CanvasPicture::Premultiply(d.picture->pixels.get(),
-                                           static_cast<std::size_t>(d.picture->width) * d.picture->height);
-            promise->set_value(std::move(d));
-        });
+        if (std::future<Decoded> early = TakeEarlyRead(src.image, onCanvas); early.valid()) {
+            p.decoded = std::move(early);
+            return;
+        }
+        p.decoded = promise->get_future();
+        readers->Post([promise, file = src.image, premultiply = onCanvas] { promise->set_value(Decode(file, premultiply)); });
         return;
     }
+    p.decoded = promise->get_future();
     // The header here, for the texture's size; a file that fails it fails when drawn.
     auto reader = std::make_shared<PngReader>();
     std::string error;

@@ -60,6 +60,10 @@ public:
     // returns null with a message for the user in error; a missing sound device is no
     // failure: the game plays silent and warning says why.
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+    // Starts reading these pictures before the window exists (the first frame's atlases, as
+    // soon as the scene that names them is built); the backend takes each one when it loads
+    // its file, and drops the rest once its first frame is drawn.
+    static void ReadAhead(const std::vector<std::filesystem::path>& files);
     // The process's environment as the window wants it; Create calls it too, but a program
     // that runs other threads while the window opens calls it first, since changing the
     // environment is not safe while another thread reads it.

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+
 namespace {
 namespace fs = std::filesystem;
 using Engine::AtlasIndex;
@@ -134,6 +138,40 @@ TEST_F(SpriteLibraryTest, MissingIndexOrFolderIsReported) {
     EXPECT_NE(errors[0].find("none.tsv"), std::string::npos);
     EXPECT_NE(errors[1].find("no-folder"), std::string::npos);
     EXPECT_EQ(lib.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The images a window reads before its first frame: those of what that frame would draw,
+// each once; what is switched off, inactive or faded out stays unread.
+TEST_F(SpriteLibraryTest, FilesInViewAreTheAtlasesAFrameWouldDraw) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) Write(name, "x");
+    Write("all.tsv",
+          "atlas\ta\ta.png\t8\t8\natlas\tb\tb.png\t8\t8\natlas\tc\tc.png\t8\t8\n"
+          "atlas\td\td.png\t8\t8\natlas\te\te.png\t8\t8\n"
+          "sprite\tin_a\ta\t0\t0\t8\t8\t1\t1\nsprite\tin_b\tb\t0\t0\t8\t8\t1\t1\n"
+          "sprite\tin_c\tc\t0\t0\t8\t8\t1\t1\nsprite\tin_d\td\t0\t0\t8\t8\t1\t1\n"
+          "sprite\tin_e\te\t0\t0\t8\t8\t1\t1\n");
+    SpriteLibrary lib;
+    std::vector<std::string> errors;
+    lib.LoadFolder(dir, errors);
+    ASSERT_TRUE(errors.empty());
+    Engine::Node root;
+    root.AddChild("shown").AddComponent<Engine::SpriteRenderer>().sprite = lib.Find("in_a");
+    root.AddChild("shown again").AddComponent<Engine::SpriteRenderer>().sprite = lib.Find("in_a");
+    Engine::Node& inactive = root.AddChild("inactive");
+    inactive.AddComponent<Engine::SpriteRenderer>().sprite = lib.Find("in_b");
+    inactive.SetActive(false);
+    auto& off = root.AddChild("switched off").AddComponent<Engine::SpriteRenderer>();
+    off.sprite = lib.Find("in_c");
+    off.enabled = false;
+    Engine::Node& faded = root.AddChild("faded");
+    faded.AddComponent<Engine::CanvasGroup>().alpha = 0;
+    faded.AddChild("image").AddComponent<Engine::Image>().sprite = lib.Find("in_d");
+    root.AddChild("ui").AddChild("image").AddComponent<Engine::Image>().sprite = lib.Find("in_e");
+    EXPECT_EQ(lib.FilesInView(root), (std::vector<fs::path>{dir / "a.png", dir / "e.png"}));
 }
 
 }  // namespace

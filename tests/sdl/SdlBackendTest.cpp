@@ -204,6 +204,39 @@ TEST_F(SdlBackendTest, UsedAtlasesAreReadOnDemandAndReleasedWhenIdle) {
     Engine::Application::Reset();
 }
 
+// Pictures read before the window exists are taken by the backend that loads their files,
+// if made in the form it draws from: a half-clear pixel shows the same either way. One read
+// for the other renderer is dropped and read again, and a file named by no atlas is let go.
+TEST_F(SdlBackendTest, PicturesReadBeforeTheWindowDrawAsIfReadWhenDrawn) {
+    const std::string dir = std::string(VARNHOLT_TEST_TMP) + "/read-early";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/half.png";
+    std::string error;
+    ASSERT_TRUE(SdlBackend::SavePng(PixelImage{1, 1, {255, 255, 255, 128}}, file, error)) << error;
+    Sprite half = Art("half", {4, 4}, {0, 0, 1, 1});  // its fill is blue
+    half.atlas = 2;
+    half.region = {0, 0, 1, 1};
+    AddSprite(atlas.Add(half), {0, 0, 0});
+    Open();
+    backend->UseAtlas(2, file);
+    const Color wanted = At(backend->Capture(scene), {0, 0});
+    ASSERT_FALSE(Near(wanted, {0, 0, 1, 1})) << "the picture, not the fill";
+
+    const struct {
+        const char* what;
+        const char* renderer;  // the setting while the picture is read early
+    } cases[] = {{"read for this renderer", "software"}, {"read for the other renderer", "accelerated"}};
+    for (const auto& c : cases) {
+        setenv("VARNHOLT_RENDERER", c.renderer, 1);
+        SdlBackend::ReadAhead({file, dir + "/named-by-no-atlas.png"});
+        unsetenv("VARNHOLT_RENDERER");
+        Open();
+        backend->UseAtlas(2, file);
+        backend->Present(scene);
+        EXPECT_EQ(At(backend->Presented(), {0, 0}), wanted) << c.what;
+    }
+}
+
 // Atlases read on the workers (the first presented frame's, and in a later frame every
 // other one it paints once it needs one) draw the same picture as atlases read when drawn;
 // a damaged one still draws its sprites as their fill and says so once.
