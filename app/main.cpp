@@ -53,11 +53,11 @@ int main(int argc, char** argv) {
 #endif
     // The scene is built while the window opens, which is mostly waiting for the display
     // server; the two share nothing until the scene is attached. First the check of the
-    // built-in action set (no scene is built without one) and the cipher's set-up, which
-    // the first read of the saved records would otherwise wait for. The menus form: the
-    // intros, then the attract match behind its overlay and the menus.
+    // built-in action set (no scene is built without one). The menus form: the intros, then
+    // the attract match behind its overlay and the menus. Beside both, the cipher's set-up,
+    // which the first read of the saved records would otherwise wait for.
+    std::future<void> cipher = std::async(std::launch::async, [] { StringCipher::Prepare(); });
     std::future<std::string> building = std::async(std::launch::async, [&] {
-        StringCipher::Prepare();
         std::string error = CheckInputActions();
         if (error.empty()) built.emplace(prefs, GameForm::menus, services);
 #ifdef VARNHOLT_HAVE_SDL
@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnholt: input actions: %s\n", error.c_str());
         return 3;
     }
+    cipher.wait();  // long done by now; the records are read from this thread alone
     Game& game = *built;
     game.Art().AttachTo(*backend);
     Engine::Loop loop(*backend, game.GetScene());
