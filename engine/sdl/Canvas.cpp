@@ -137,8 +137,11 @@ void Canvas::Quad(CanvasPicture& picture, const CanvasVertex (&v)[4], Color tint
         u0 = std::min(u0, p.u), u1 = std::max(u1, p.u);
         w0 = std::min(w0, p.v), w1 = std::max(w1, p.v);
     }
-    const int rx = static_cast<int>(std::floor(u0 + 1e-3f)), ry = static_cast<int>(std::floor(w0 + 1e-3f));
-    const int rw = static_cast<int>(std::ceil(u1 - 1e-3f)) - rx, rh = static_cast<int>(std::ceil(w1 - 1e-3f)) - ry;
+    // Kept inside the picture, so the region's origin is the one the transform counts from.
+    const int rx = std::clamp(static_cast<int>(std::floor(u0 + 1e-3f)), 0, picture.Width());
+    const int ry = std::clamp(static_cast<int>(std::floor(w0 + 1e-3f)), 0, picture.Height());
+    const int rw = std::min(static_cast<int>(std::ceil(u1 - 1e-3f)), picture.Width()) - rx;
+    const int rh = std::min(static_cast<int>(std::ceil(w1 - 1e-3f)), picture.Height()) - ry;
     pixman_image_t* region = picture.Region(rx, ry, rw, rh);
     if (!region) return;
 
