@@ -175,14 +175,11 @@ void SpriteLibrary::AttachTo(Backend& backend) const {
     for (std::size_t i = 1; i < files_.size(); ++i) backend.UseAtlas(static_cast<int>(i), files_[i]);
 }
 
-std::vector<std::filesystem::path> SpriteLibrary::FilesInView(Node& root) const {
-    std::vector<bool> seen(files_.size());
-    std::vector<std::filesystem::path> files;
+std::vector<int> AtlasesInView(Node& root) {
+    std::vector<int> atlases;
     auto add = [&](const Sprite* s) {
-        if (!s || s->atlas <= 0 || static_cast<std::size_t>(s->atlas) >= files_.size()) return;
-        const auto a = static_cast<std::size_t>(s->atlas);
-        if (!seen[a]) files.push_back(files_[a]);
-        seen[a] = true;
+        if (s && s->atlas > 0 && std::find(atlases.begin(), atlases.end(), s->atlas) == atlases.end())
+            atlases.push_back(s->atlas);
     };
     root.Walk(
         [&](Node& n) {
@@ -190,6 +187,13 @@ std::vector<std::filesystem::path> SpriteLibrary::FilesInView(Node& root) const 
             if (const auto* img = n.GetComponent<Image>(); img && img->enabled && CanvasAlpha(n) > 0) add(img->sprite);
         },
         true);
+    return atlases;
+}
+
+std::vector<std::filesystem::path> SpriteLibrary::FilesInView(Node& root) const {
+    std::vector<std::filesystem::path> files;
+    for (const int a : AtlasesInView(root))
+        if (static_cast<std::size_t>(a) < files_.size()) files.push_back(files_[static_cast<std::size_t>(a)]);
     return files;
 }
 

@@ -44,6 +44,10 @@ struct AtlasIndex {
     static AtlasIndex Parse(std::string_view text, std::string_view where, std::vector<std::string>& errors);
 };
 
+// The atlas numbers a frame of this tree would draw as it stands, each once, in tree order:
+// those of active, enabled sprites and of visible images.
+std::vector<int> AtlasesInView(Node& root);
+
 // The sprites of every index loaded, by name, and the atlas images they are drawn from. Atlas
 // numbers start at 1: number 0 is the placeholders' own, which no image backs.
 class SpriteLibrary {
@@ -62,8 +66,8 @@ public:
     const std::vector<std::filesystem::path>& AtlasFiles() const { return files_; }
     // Tells a backend where each atlas's pixels are.
     void AttachTo(Backend& backend) const;
-    // The images of the atlases a frame of this tree would draw as it stands: active, enabled
-    // sprites and visible images. What a window reads before its first frame.
+    // The images of the atlases a frame of this tree would draw (AtlasesInView). What a
+    // window reads before its first frame.
     std::vector<std::filesystem::path> FilesInView(Node& root) const;
 
 private:

@@ -23,6 +23,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/AtlasIndex.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -293,15 +294,14 @@ struct SdlBackend::Impl {
         bool failed = false;
     };
     std::vector<AtlasSource> atlasSources;
-    // Pictures being read on the workers, by atlas: the first frame's as soon as it is
-    // presented, and later, when a frame first needs an unloaded atlas, every other one it
-    // paints, so their decoding overlaps the drawing instead of following it. The software
-    // renderer's textures are plain memory: a picture is read straight into its locked
-    // texture, with no picture of its own to copy from.
-    using Decoded = DecodedPicture;
+    // Pictures being read on the workers, by atlas: the first frame's (taken over from the
+    // reads begun before the window, if any), and later, when a frame first needs an unloaded
+    // atlas, every other one it paints, so their decoding overlaps the drawing instead of
+    // following it. On the canvas a picture is read premultiplied and taken over as it is;
+    // the software renderer off the canvas reads straight into a locked texture, plain memory.
     struct PendingAtlas {
         std::filesystem::path image;
-        std::future<Decoded> decoded;
+        std::future<DecodedPicture> decoded;
         SDL_Texture* texture = nullptr;  // locked until the read is done
         int width = 0, height = 0;
     };
@@ -891,7 +891,7 @@ bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, s
     if (i < pending.size() && pending[i].decoded.valid() && pending[i].image == file) {
         PendingAtlas p = std::move(pending[i]);
         pending[i] = {};
-        Decoded d = p.decoded.get();
+        DecodedPicture d = p.decoded.get();
         if (p.texture) SDL_UnlockTexture(p.texture);
         if (!d.error.empty()) {
             if (p.texture) SDL_DestroyTexture(p.texture);
@@ -904,11 +904,12 @@ bool SdlBackend::Impl::LoadAtlas(int atlas, const std::filesystem::path& file, s
     }
     DropPending(i);
     if (!keepsPicture || onCanvas) {
-        std::optional<Picture> picture = ReadPng(file, error);
-        if (!picture) return false;
-        if (!onCanvas) return Upload(atlas, *picture, file, error);
-        CanvasPicture::Premultiply(picture->pixels.get(), static_cast<std::size_t>(picture->width) * picture->height);
-        return Adopt(atlas, *picture, file, error);
+        DecodedPicture d = Decode(file, onCanvas);
+        if (!d.picture) {
+            error = d.error;
+            return false;
+        }
+        return onCanvas ? Adopt(atlas, *d.picture, file, error) : Upload(atlas, *d.picture, file, error);
     }
     PngReader reader;
     std::uint32_t* pixels = nullptr;
@@ -968,11 +969,11 @@ void SdlBackend::Impl::ReadAhead(int atlas) {
     atlasSources[i].lastDrawn = frame;  // about to be drawn: one never drawn is dropped when idle
     // Two readers: the frames that load atlases at all need two or three.
     if (!readers) readers = std::make_unique<ThreadPool>(2);
-    auto promise = std::make_shared<std::promise<Decoded>>();
+    auto promise = std::make_shared<std::promise<DecodedPicture>>();
     PendingAtlas& p = pending[i];
     p.image = src.image;
     if (!keepsPicture || onCanvas) {
-        if (std::future<Decoded> early = TakeEarlyRead(src.image, onCanvas); early.valid()) {
+        if (std::future<DecodedPicture> early = TakeEarlyRead(src.image, onCanvas); early.valid()) {
             p.decoded = std::move(early);
             return;
         }
@@ -994,7 +995,7 @@ void SdlBackend::Impl::ReadAhead(int atlas) {
     p.width = reader->Width();
     p.height = reader->Height();
     readers->Post([promise, reader, pixels, stride] {
-        Decoded d;
+        DecodedPicture d;
         if (!reader->Read(pixels, stride, d.error) && d.error.empty()) d.error = "cannot read the picture";
         promise->set_value(std::move(d));
     });
@@ -1003,15 +1004,7 @@ void SdlBackend::Impl::ReadAhead(int atlas) {
 // Before the first frame is drawn: what it may draw starts reading at once, while the drawing
 // spends its first milliseconds on the window's own picture.
 void SdlBackend::Impl::ReadAheadScene(Scene& scene) {
-    scene.Root().Walk(
-        [this](Node& n) {
-            if (const auto* r = n.GetComponent<SpriteRenderer>(); r && r->enabled && r->sprite)
-                ReadAhead(r->sprite->atlas);
-            if (const auto* img = n.GetComponent<Image>();
-                img && img->enabled && img->sprite && CanvasAlpha(n) > 0)
-                ReadAhead(img->sprite->atlas);
-        },
-        true);
+    for (const int atlas : AtlasesInView(scene.Root())) ReadAhead(atlas);
 }
 
 void SdlBackend::Impl::ReadAheadFrame(int needed) {
