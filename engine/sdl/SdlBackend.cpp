@@ -331,8 +331,9 @@ void SdlBackend::Present(Scene& scene) {
         m.vsync = Application::vSyncCount;
         SDL_RenderSetVSync(m.renderer, m.vsync > 0 ? 1 : 0);
     }
-    if (m.atlases->Frame() == 0) {
-        m.painter->ReadAheadScene(scene);
+    const bool first = m.atlases->Frame() == 0;
+    if (first) {
+        m.painter->ReadAheadScene(scene, false);
         SdlAtlases::ForgetEarly();  // read for a first frame that did not draw them
     }
     m.Warmed();
@@ -344,6 +345,8 @@ void SdlBackend::Present(Scene& scene) {
         SDL_UpdateWindowSurfaceRects(m.window, m.painter->ShowRects().data(),
                                      static_cast<int>(m.painter->ShowRects().size()));
     m.painter->Shown();
+    // What the first frame's sheet hid is read now, on the workers, while the intro plays.
+    if (first) m.painter->ReadAheadScene(scene, true);
     m.input->OpenGamepads();
     m.OpenAudio();
     if (m.audio) m.audio->Update();

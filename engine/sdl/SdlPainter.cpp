@@ -46,8 +46,8 @@ void SdlPainter::Shown() {
 
 // Before the first frame is drawn: what it may draw starts reading at once, while the drawing
 // spends its first milliseconds on the window's own picture.
-void SdlPainter::ReadAheadScene(Scene& scene) {
-    for (const int atlas : AtlasesInView(scene.Root())) atlases.ReadAhead(atlas);
+void SdlPainter::ReadAheadScene(Scene& scene, bool behindCovers) {
+    for (const int atlas : AtlasesInView(scene.Root(), behindCovers)) atlases.ReadAhead(atlas);
 }
 
 void SdlPainter::ReadAheadFrame(int needed) {
@@ -126,8 +126,8 @@ void SdlPainter::Draw(Scene& scene, bool whole) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.treeIndex < b.treeIndex;
     });
-    HideCovered();
     ui.clear();
+    uiCover = false;
     scene.Root().Walk(
         [this](Node& n) {
             const auto* img = n.GetComponent<Image>();
@@ -136,9 +136,16 @@ void SdlPainter::Draw(Scene& scene, bool whole) {
             if (txt && (!txt->enabled || txt->text.empty())) txt = nullptr;
             if (!img && !txt) return;
             const float alpha = CanvasAlpha(n);
-            if (alpha > 0) ui.push_back({&n, img, txt, alpha, {}, n.WorldTransform()});
+            if (alpha <= 0) return;
+            // An opaque sheet over the whole view hides every sprite and the UI before it.
+            if (img && CoversView(n, view)) {
+                ui.clear();
+                uiCover = true;
+            }
+            ui.push_back({&n, img, txt, alpha, {}, n.WorldTransform()});
         },
         true);
+    HideCovered();
     Stamp();
     const std::size_t layers = keepsPicture ? BackdropLayers() : 0;
     for (std::size_t i = 0; i < layers; ++i) stamps[i].plain = true;  // copied, never drawn cut
@@ -372,6 +379,16 @@ void SdlPainter::Stamp() {
 // only the rows still showing (with a row to spare, so rounding never opens a gap).
 void SdlPainter::HideCovered() {
     covered.clear();
+    if (uiCover) {
+        for (SpriteDraw& d : sprites) {
+            d.box = BoxOf(d.world, d.renderer->sprite->size, {});
+            d.hidden = true;
+            d.top = -1e9f;
+            d.bottom = 1e9f;
+        }
+        covered.push_back({-1e9f, 1e9f});
+        return;
+    }
     const float w = static_cast<float>(area.w);
     for (std::size_t k = sprites.size(); k-- > 0;) {
         SpriteDraw& d = sprites[k];

@@ -40,8 +40,9 @@ public:
 
     // Draws the frame, the whole picture when asked, else what changed since the last one.
     void Draw(Scene& scene, bool whole = false);
-    // Before the first frame is drawn: what it may draw starts reading at once.
-    void ReadAheadScene(Scene& scene);
+    // Starts reading what a frame of the scene draws; behindCovers, what an opaque sheet
+    // over the view hides too (after the first frame, so it is ready when the sheet goes).
+    void ReadAheadScene(Scene& scene, bool behindCovers);
 
     // What the window is to be shown of the canvas: only the boxes painted since the last
     // showing, unless the whole picture was drawn or the window asked to be drawn again.
@@ -125,6 +126,7 @@ private:
     // Rows of the game area that plain opaque rectangles cover from edge to edge, as
     // intervals; a fill is cut to what is left showing.
     std::vector<std::pair<float, float>> covered;
+    bool uiCover = false;  // a UI sheet over the whole view hides every sprite
     float fillTop = -1e9f, fillBottom = 1e9f;  // the rows a plain fill may paint (DrawQuad)
     CameraView view;
     PixelRect area;

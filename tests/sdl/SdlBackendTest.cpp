@@ -302,6 +302,62 @@ TEST_F(SdlBackendTest, AtlasesReadAheadDrawWhatTheyWouldReadWhenDrawn) {
     testing::internal::GetCapturedStderr();
 }
 
+// An opaque sheet over the whole view (the intros' dark ground) hides every sprite and the UI
+// before it, so the frame reads none of their pictures; once the sheet fades, what lay behind
+// shows as a frame drawn whole shows it.
+TEST_F(SdlBackendTest, AnOpaqueSheetOverTheViewDrawsNothingUnderIt) {
+    const std::string dir = std::string(VARNHOLT_TEST_TMP) + "/sheet";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    ASSERT_TRUE(SdlBackend::SavePng(PixelImage{1, 1, {255, 0, 0, 255}}, dir + "/red.png", error)) << error;
+    std::ofstream(dir + "/broken.png") << "not a picture";
+    Sprite red = Art("red", {4, 4}, {1, 1, 1, 1});
+    red.atlas = 2;
+    red.region = {0, 0, 1, 1};
+    Sprite broken = Art("broken", {4, 4}, {1, 1, 0, 1});
+    broken.atlas = 3;
+    AddSprite(atlas.Add(red), {-6, 0, 0});
+    AddSprite(atlas.Add(broken), {6, 0, 0});
+    Node& canvas = scene.Root().AddChild("Canvas");
+    Node& before = canvas.AddChild("Before");
+    before.localPosition = {0, 3, 0};
+    auto& blue = before.AddComponent<Image>();
+    blue.size = {2, 2};
+    blue.color = {0, 0, 1, 1};
+    Node& sheet = canvas.AddChild("Sheet");
+    auto& group = sheet.AddComponent<CanvasGroup>();
+    auto& ground = sheet.AddComponent<Image>();
+    ground.size = {21, 12};
+    const Color dark{0.1f, 0.1f, 0.2f, 1};
+    ground.color = dark;
+    auto& logo = sheet.AddChild("Logo").AddComponent<Image>();
+    logo.size = {2, 2};
+    logo.color = {0, 1, 0, 1};
+
+    Open();
+    backend->UseAtlas(2, dir + "/red.png");
+    backend->UseAtlas(3, dir + "/broken.png");
+    testing::internal::CaptureStderr();
+    backend->Present(scene);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("broken.png"), std::string::npos) << "read though hidden: " << said;
+    const PixelImage covered = backend->Presented();
+    for (const Vec2 p : {Vec2{-6, 0}, Vec2{6, 0}, Vec2{0, 3}})
+        EXPECT_TRUE(Near(At(covered, p), dark)) << p.x << " " << p.y << ": " << Describe(At(covered, p));
+    EXPECT_TRUE(Near(At(covered, {0, 0}), {0, 1, 0, 1})) << "what lies on the sheet shows";
+
+    for (const float alpha : {0.5f, 0.0f}) {
+        group.alpha = alpha;
+        testing::internal::CaptureStderr();
+        backend->Present(scene);
+        said += testing::internal::GetCapturedStderr();
+        const PixelImage shown = backend->Presented();
+        EXPECT_EQ(shown.rgba, backend->Capture(scene).rgba) << "sheet at " << alpha;
+    }
+    EXPECT_TRUE(Near(At(backend->Presented(), {-6, 0}), {1, 0, 0, 1}));
+    EXPECT_NE(said.find("broken.png"), std::string::npos) << "read once it shows: " << said;
+}
+
 TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {
     Open();
     const Sprite& red = atlas.Add(Art("red", {20, 12}, {1, 0, 0, 1}));
