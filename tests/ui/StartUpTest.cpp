@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Widgets.h"
 #include "input/InputsManager.h"
+#include "match/LevelManager.h"
 #include "match/PlayersManager.h"
 #include "tests/ui/MenuDriver.h"
 #include "ui/GUIManager.h"
@@ -153,6 +154,27 @@ TEST(StartUpTest, AttractMatchRulesAndOpeningSide) {
         EXPECT_EQ(GameState.startLives, 10);
         EXPECT_EQ(SaveMan.gameRulesPlayerLives, 7);  // nothing is written back here
         EXPECT_EQ(GameState.gameMode, 0);
+    }
+}
+
+// The attract match's arrow swings from 0 degrees toward the left side when that side opens,
+// from 360 toward the right side otherwise.
+TEST(StartUpTest, AttractMatchArrowStartsFromTheOpeningSide) {
+    struct Case {
+        float draw;
+        float from, to;
+    };
+    for (const Case& c : {Case{0.7f, 0, 90}, Case{0.3f, 360, 270}}) {
+        SCOPED_TRACE(c.draw);
+        Game::ResetStaticRecords();
+        Testing::MenuDriver driver;
+        driver.Step();
+        for (int i = 0; i < 64; ++i) Engine::Random::ScriptFloats({c.draw});
+        driver.Gui().PrepareDemoMode();
+        Engine::Random::Reset();
+        EXPECT_EQ(GameState.leftTurn, c.from == 0);
+        EXPECT_EQ(driver.GetGame().Level().arrowStartAngle, c.from);
+        EXPECT_EQ(driver.GetGame().Level().arrowTargetAngle, c.to);
     }
 }
 
