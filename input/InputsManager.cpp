@@ -208,10 +208,15 @@ void InputsManager::Teleport(Engine::Vec2 screenPosition) {
 }
 
 void InputsManager::TouchClick(const Ctx& c, bool endsSlide) {
-    lastTouchPosition = Engine::Input::primaryTouch.position;
+    const Engine::TouchState& touch = Engine::Input::primaryTouch;
+    lastTouchPosition = touch.position;
     if (!c.performed() || !guiManager) return;
     if (c.ReadFloat() > 0.5f) {
-        Teleport(lastTouchPosition);
+        // A mouse presses where its button went down, though it moved on in that frame: its
+        // selection follows it, and a quick grab of a handle must find the handle.
+        const bool mousePress =
+            touch.finger == Engine::Input::kMouseFinger && touch.phase == Engine::TouchPhase::Began;
+        Teleport(mousePress ? touch.startPosition : lastTouchPosition);
         guiManager->PlayerClick();
     } else {
         guiManager->PlayerClickEnded();

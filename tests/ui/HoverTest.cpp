@@ -140,12 +140,14 @@ Step LiftElsewhere(Target from, Target to) {
         r.d.Step();
     };
 }
-Step Drag(Target from, Target to) {
-    return [from, to](Rig& r) {
+// Down at one point, six moves to the other, up there; a quick drag makes its first move in
+// the frame the press lands in.
+Step Drag(Target from, Target to, bool quick = false) {
+    return [from, to, quick](Rig& r) {
         const Vec2 a = from(r), b = to(r);
         if (r.finger == kMouse) r.d.Backend().InjectTouchMove(r.ScreenOf(a), kMouse);
         r.d.Backend().InjectTouchDown(r.ScreenOf(a), r.finger);
-        r.d.Step();
+        if (!quick) r.d.Step();
         for (int i = 1; i <= 6; ++i) {
             r.d.Backend().InjectTouchMove(r.ScreenOf(a + (b - a) * (static_cast<float>(i) / 6)), r.finger);
             r.d.Step();
@@ -247,6 +249,11 @@ TEST(HoverTest, AClickActsOnlyOnWhatThePointerIsOver) {
              EXPECT_EQ(r.gui.musicVolumeSlider->Value(), 0);
              EXPECT_FALSE(r.gui.soundVolumeSliderBGImage->enabled);
          }},
+        {"mouse: over the music handle, then a quick drag of it",
+         kMouse,
+         MenuScreen::settingsMenu,
+         {Hover(On("MusicHandle")), Drag(On("MusicHandle"), LeftOf(&G::musicVolumeSlider), true)},
+         [](Rig& r) { EXPECT_EQ(r.gui.musicVolumeSlider->Value(), 0); }},
         {"mouse: over the home button, then a drag of the sound handle",
          kMouse,
          MenuScreen::settingsMenu,
