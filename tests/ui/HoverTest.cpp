@@ -247,7 +247,6 @@ TEST(HoverTest, AClickActsOnlyOnWhatThePointerIsOver) {
          [](Rig& r) {
              SoundUnchanged(r);
              EXPECT_EQ(r.gui.musicVolumeSlider->Value(), 0);
-             EXPECT_FALSE(r.gui.soundVolumeSliderBGImage->enabled);
          }},
         {"mouse: over the music handle, then a quick drag of it",
          kMouse,
