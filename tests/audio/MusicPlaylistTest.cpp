@@ -241,7 +241,7 @@ TEST_F(MusicTest, ASlotsOwnFadeInRampsOverItsTime) {
     const auto murky = Song("murky", 30);
     am.murkyDungeonLoopMusicClip = &murky;
     const struct {
-        float fadeIn;  // 0: as the playlist has it
+        float fadeIn;             // 0: as the playlist has it
         float first, halfSecond;  // the volume after the song's first frame, and half a second on
     } cases[] = {{0, 1.0f / 30, 16.0f / 30}, {2, 1.0f / 60, 16.0f / 60}, {0.5f, 2.0f / 30, 1}};
     for (const auto& c : cases) {

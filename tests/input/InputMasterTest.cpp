@@ -144,6 +144,7 @@ const std::vector<ActionRow>& ActionTable() {
     static const char* const GP = "Gamepad";
     static const char* const DZ = "StickDeadzone(min=0.025,max=1)";
     static const char* const KMR = "KeyboardMouse;KeyboardRight";
+    // clang-format off
     static const std::vector<ActionRow> rows = {
         {"UIMainMenu", "MainBackToDemo", T::Button, "Button", "", {}},
         {"UIMainMenu", "MainSingleplay", T::Button, "", "", {Bind("<Keyboard>/1", KM)}},
@@ -238,6 +239,7 @@ const std::vector<ActionRow>& ActionTable() {
         {"UI", "NavigatePages", T::Value, "Vector2", "",
          {Composite("Pages"), Part("up", "<Keyboard>/pageUp", KM), Part("down", "<Keyboard>/pageDown", KM)}},
     };
+    // clang-format on
     return rows;
 }
 

@@ -554,11 +554,19 @@ TEST_F(SdlBackendTest, NumericPadPageDigitLetterAndBackKeysReachInput) {
     Open();
     scene.Start();
     const std::pair<SDL_Scancode, Key> keys[] = {
-        {SDL_SCANCODE_KP_0, Key::Numpad0}, {SDL_SCANCODE_KP_1, Key::Numpad1},   {SDL_SCANCODE_KP_9, Key::Numpad9},
-        {SDL_SCANCODE_PAGEUP, Key::PageUp}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
-        {SDL_SCANCODE_1, Key::Digit1},      {SDL_SCANCODE_5, Key::Digit5},       {SDL_SCANCODE_9, Key::Digit9},
-        {SDL_SCANCODE_0, Key::Digit0},      {SDL_SCANCODE_A, Key::A},            {SDL_SCANCODE_M, Key::M},
-        {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDL_SCANCODE_KP_0, Key::Numpad0},
+        {SDL_SCANCODE_KP_1, Key::Numpad1},
+        {SDL_SCANCODE_KP_9, Key::Numpad9},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_5, Key::Digit5},
+        {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_M, Key::M},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_AC_BACK, Key::Escape},
     };
     for (const auto& [scancode, key] : keys) {
         SDL_Event e{};
@@ -588,7 +596,8 @@ TEST_F(SdlBackendTest, PadButtonsAndTriggersReachInput) {
         e.cbutton.button = static_cast<Uint8>(sdl);
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    for (const SDL_GameControllerAxis axis : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
+    for (const SDL_GameControllerAxis axis :
+         {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
         SDL_Event e{};
         e.type = SDL_CONTROLLERAXISMOTION;
         e.caxis.axis = static_cast<Uint8>(axis);
@@ -596,7 +605,8 @@ TEST_F(SdlBackendTest, PadButtonsAndTriggersReachInput) {
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     backend->Pump(scene);
-    for (const auto& [sdl, button] : buttons) EXPECT_TRUE(Input::GetButtonDown(button)) << static_cast<int>(sdl);
+    for (const auto& [sdl, button] : buttons)
+        EXPECT_TRUE(Input::GetButtonDown(button)) << static_cast<int>(sdl);
     EXPECT_FALSE(Input::GetButtonDown(GamepadButton::South));
     EXPECT_FALSE(Input::GetButtonDown(GamepadButton::East));
     EXPECT_NEAR(Input::gamepad.leftTrigger, 1, 1e-3);

@@ -217,7 +217,9 @@ TEST(AdMobManagerTest, EveryWayAnInterstitialEndsContinuesTheWaitingStepExactlyO
 // and whether the game's continuation ran inside one.
 struct WatchedClient final : IAdClient, IAdContinuations {
     void SetPauseOnBackground(bool pause) override { inner.SetPauseOnBackground(pause); }
-    void SetRequestConfiguration(const AdRequestConfiguration& c) override { inner.SetRequestConfiguration(c); }
+    void SetRequestConfiguration(const AdRequestConfiguration& c) override {
+        inner.SetRequestConfiguration(c);
+    }
     void Initialize(std::function<void()> done) override { inner.Initialize(std::move(done)); }
     std::unique_ptr<IBannerView> CreateBanner(std::string_view unit, BannerSize size, BannerPosition at,
                                               AdEvents events) override {

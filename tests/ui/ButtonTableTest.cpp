@@ -46,15 +46,30 @@ const RuleRead kRules[] = {
     [] { return SaveMan.gameRulesMultiPreviewTime; },
     [] { return SaveMan.gameRulesMultiPlayerLives; },
 };
-enum Rule { kNoRule = -1, kBg, kCards, kSize, kPreview, kSkin, kSide, kLives, kAI, kMBg, kMCards, kMSize, kMPreview, kMLives };
+enum Rule {
+    kNoRule = -1,
+    kBg,
+    kCards,
+    kSize,
+    kPreview,
+    kSkin,
+    kSide,
+    kLives,
+    kAI,
+    kMBg,
+    kMCards,
+    kMSize,
+    kMPreview,
+    kMLives
+};
 
 struct Row {
     const char* name;  // the object's name, exactly as the hover matches it
     MenuScreen on;
     ButtonId id;
-    SpriteField hover;   // null: the picture is kept
-    SpriteField normal;  // what the reset gives its image back; null: none of its own
-    MenuScreen leadsTo;  // the screen the click ends on (the same one for a step button)
+    SpriteField hover;           // null: the picture is kept
+    SpriteField normal;          // what the reset gives its image back; null: none of its own
+    MenuScreen leadsTo;          // the screen the click ends on (the same one for a step button)
     const char* sound = kClick;  // what the click plays, once
     Rule rule = kNoRule;         // the rule a step button moves
     int step = 0, wrap = 0;      // its direction and wrap count (the character toggles: +1 of 2)
@@ -74,6 +89,7 @@ Row StepRow(const char* name, MenuScreen on, ButtonId id, Rule rule, int step, i
 
 // Every button of the table, in an order the fixture can walk: the menus, then a match with
 // its pause and finish screens, the online corner, and last the confirmed exit.
+// clang-format off
 const Row kRows[] = {
     {"Singleplayer Button", kMain, ButtonId::Singleplayer, &G::buttonSquareBigHoveredSprite1,
      &G::buttonSquareBigNormalSprite1, kMode},
@@ -146,6 +162,7 @@ const Row kRows[] = {
     {"GPGS Logout Button", kMain, ButtonId::UserLogout, &G::buttonHoveredSprite2, &G::buttonNormalSprite2, kMain},
     {"Yes Button", kExit, ButtonId::ExitYes, &G::buttonHoveredSprite3, &G::buttonNormalSprite3, kExit},
 };
+// clang-format on
 
 // The menus form past its intro, as the logo intro leaves it: the attract match of two AI
 // sides behind the overlay, its field slid in.
@@ -214,7 +231,8 @@ protected:
         const Engine::CameraView view = Engine::FindView(root);
         for (float fy = -0.9f; fy <= 0.9f; fy += 0.1f)
             for (float fx = -0.9f; fx <= 0.9f; fx += 0.1f) {
-                const Engine::Vec2 w{view.center.x + fx * view.HalfWidth(), view.center.y + fy * view.halfHeight};
+                const Engine::Vec2 w{view.center.x + fx * view.HalfWidth(),
+                                     view.center.y + fy * view.halfHeight};
                 if (!Engine::QueryPoint(root, w)) return w;
             }
         ADD_FAILURE() << "no empty point on the screen";

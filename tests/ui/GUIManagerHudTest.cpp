@@ -264,7 +264,8 @@ TEST_F(HudTest, TheResetBringsAHiddenTurnMarkerBack) {
         driver.Step(3);
         if (r.hideLeft) gui.DisableLeftPlayerMarker();
         if (r.hideRight) gui.DisableRightPlayerMarker();
-        ASSERT_FALSE(gui.leftPlayerNameAnimator->GetNode().ActiveSelf() && gui.rightPlayerNameAnimator->GetNode().ActiveSelf());
+        ASSERT_FALSE(gui.leftPlayerNameAnimator->GetNode().ActiveSelf() &&
+                     gui.rightPlayerNameAnimator->GetNode().ActiveSelf());
         gui.ResetInGameHUD();
         driver.Step(3);
         EXPECT_TRUE(gui.leftPlayerNameAnimator->GetNode().ActiveSelf());

@@ -193,8 +193,8 @@ TEST_F(RulesTest, CharacterPreview) {
         {Skin::knight, 1, false, true, 1, "AI", "P1"},  // relax counts in classic only
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(ToInt(r.skin)) + "/" + std::to_string(r.side) + (r.relax ? " relax" : "") +
-                     " mode " + std::to_string(r.mode));
+        SCOPED_TRACE(std::to_string(ToInt(r.skin)) + "/" + std::to_string(r.side) +
+                     (r.relax ? " relax" : "") + " mode " + std::to_string(r.mode));
         GameState.relaxMode = r.relax;
         GameState.gameMode = r.mode;
         const bool humanLeft = r.side == 0;

@@ -65,17 +65,21 @@ TEST_F(PointerTest, DraggingAHandleSetsItsSliderFromTheFingerAndTheReleaseRestor
     };
     const Volume volumes[] = {
         {MenuScreen::settingsMenu, "Settings Screen", SliderId::GameSettingsMusic, &G::musicVolumeSlider,
-         &G::musicVolumePauseSlider, &G::musicVolumeText, &G::musicVolumePauseText, &G::musicVolumeSliderHandleImage,
-         &G::musicVolumeSliderBGImage, &SaveMan.musicVolume, &SaveMan.musicEnabled},
+         &G::musicVolumePauseSlider, &G::musicVolumeText, &G::musicVolumePauseText,
+         &G::musicVolumeSliderHandleImage, &G::musicVolumeSliderBGImage, &SaveMan.musicVolume,
+         &SaveMan.musicEnabled},
         {MenuScreen::pauseMenu, "Pause Screen", SliderId::GamePausedMusic, &G::musicVolumePauseSlider,
-         &G::musicVolumeSlider, &G::musicVolumePauseText, &G::musicVolumeText, &G::musicVolumePauseSliderHandleImage,
-         &G::musicVolumePauseSliderBGImage, &SaveMan.musicVolume, &SaveMan.musicEnabled},
+         &G::musicVolumeSlider, &G::musicVolumePauseText, &G::musicVolumeText,
+         &G::musicVolumePauseSliderHandleImage, &G::musicVolumePauseSliderBGImage, &SaveMan.musicVolume,
+         &SaveMan.musicEnabled},
         {MenuScreen::settingsMenu, "Settings Screen", SliderId::GameSettingsSound, &G::soundVolumeSlider,
-         &G::soundVolumePauseSlider, &G::soundVolumeText, &G::soundVolumePauseText, &G::soundVolumeSliderHandleImage,
-         &G::soundVolumeSliderBGImage, &SaveMan.soundVolume, &SaveMan.soundEnabled},
+         &G::soundVolumePauseSlider, &G::soundVolumeText, &G::soundVolumePauseText,
+         &G::soundVolumeSliderHandleImage, &G::soundVolumeSliderBGImage, &SaveMan.soundVolume,
+         &SaveMan.soundEnabled},
         {MenuScreen::pauseMenu, "Pause Screen", SliderId::GamePausedSound, &G::soundVolumePauseSlider,
-         &G::soundVolumeSlider, &G::soundVolumePauseText, &G::soundVolumeText, &G::soundVolumePauseSliderHandleImage,
-         &G::soundVolumePauseSliderBGImage, &SaveMan.soundVolume, &SaveMan.soundEnabled},
+         &G::soundVolumeSlider, &G::soundVolumePauseText, &G::soundVolumeText,
+         &G::soundVolumePauseSliderHandleImage, &G::soundVolumePauseSliderBGImage, &SaveMan.soundVolume,
+         &SaveMan.soundEnabled},
     };
     for (const Volume& v : volumes) {
         SCOPED_TRACE(static_cast<int>(v.id));
@@ -188,10 +192,12 @@ TEST_F(PointerTest, EveryVolumePositionReadsBackAsItselfAfterAChangeAndAfterARes
     const Volume volumes[] = {
         {&GUIManager::soundVolumeSlider, &GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumeText,
          &GUIManager::soundVolumePauseText, &SaveMan.soundVolume, &GUIManager::InitSoundVolumeSlider},
-        {&GUIManager::musicVolumePauseSlider, &GUIManager::musicVolumeSlider, &GUIManager::musicVolumePauseText,
-         &GUIManager::musicVolumeText, &SaveMan.musicVolume, &GUIManager::InitMusicVolumeSlider},
-        {&GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumeSlider, &GUIManager::soundVolumePauseText,
-         &GUIManager::soundVolumeText, &SaveMan.soundVolume, &GUIManager::InitSoundVolumeSlider},
+        {&GUIManager::musicVolumePauseSlider, &GUIManager::musicVolumeSlider,
+         &GUIManager::musicVolumePauseText, &GUIManager::musicVolumeText, &SaveMan.musicVolume,
+         &GUIManager::InitMusicVolumeSlider},
+        {&GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumeSlider,
+         &GUIManager::soundVolumePauseText, &GUIManager::soundVolumeText, &SaveMan.soundVolume,
+         &GUIManager::InitSoundVolumeSlider},
         {&GUIManager::musicVolumeSlider, &GUIManager::musicVolumePauseSlider, &GUIManager::musicVolumeText,
          &GUIManager::musicVolumePauseText, &SaveMan.musicVolume, &GUIManager::InitMusicVolumeSlider},
     };
@@ -224,7 +230,8 @@ TEST_F(PointerTest, SoundToZeroMutesAndBackUpClicks) {
     };
     const Copy copies[] = {
         {&GUIManager::soundVolumeSlider, &GUIManager::soundVolumeText, &GUIManager::soundVolumePauseText},
-        {&GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumePauseText, &GUIManager::soundVolumeText},
+        {&GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumePauseText,
+         &GUIManager::soundVolumeText},
     };
     for (const Copy& c : copies) {
         Engine::Slider& slider = *(gui().*c.slider);

@@ -165,7 +165,9 @@ TEST(ServicesSceneTest, ABookedWinShowsInTheQuestsMenuAndReachesTheProfile) {
 // way, not on the first.
 TEST(ServicesSceneTest, TheQuestsButtonReopensTheMenuOnTheLastPageShown) {
     MainMenuRig rig;
-    const auto pages = [&] { return rig.driver.FindOnScreen("Quests Pages")->GetComponent<Engine::Text>()->text; };
+    const auto pages = [&] {
+        return rig.driver.FindOnScreen("Quests Pages")->GetComponent<Engine::Text>()->text;
+    };
     const struct {
         const char* turn;
         const char* label;
