@@ -48,7 +48,8 @@ std::vector<std::string> RingFaults(const Picture& pic, const std::vector<Box>& 
                 // Fully transparent pixels are alike whatever colour they carry.
                 foreign += p != edge && ((p >> 24) | (edge >> 24)) != 0;
             }
-        if (foreign) faults.push_back(b.name + ": " + std::to_string(foreign) + " ring pixels not its own edge");
+        if (foreign)
+            faults.push_back(b.name + ": " + std::to_string(foreign) + " ring pixels not its own edge");
     }
     return faults;
 }
@@ -68,10 +69,13 @@ TEST(AtlasGutterTest, RingCheckCatchesNeighboursAndForeignPixels) {
         Picture p = Make(w, 4, clear);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < w; ++x)
-                p.pixels[y * w + x] = x < 4 + std::min(gap, kRing) ? red : (x >= 4 + gap - std::min(gap, kRing) ? blue : clear);
+                p.pixels[y * w + x] =
+                    x < 4 + std::min(gap, kRing) ? red : (x >= 4 + gap - std::min(gap, kRing) ? blue : clear);
         return p;
     };
-    const auto boxes = [](int gap) { return std::vector<Box>{{"a", 0, 0, 4, 4}, {"b", 4 + gap, 0, 8 + gap, 4}}; };
+    const auto boxes = [](int gap) {
+        return std::vector<Box>{{"a", 0, 0, 4, 4}, {"b", 4 + gap, 0, 8 + gap, 4}};
+    };
     EXPECT_TRUE(RingFaults(atlas(2 * kRing), boxes(2 * kRing)).empty());
     EXPECT_FALSE(RingFaults(atlas(0), boxes(0)).empty()) << "regions edge to edge";
     EXPECT_FALSE(RingFaults(atlas(kRing), boxes(kRing)).empty()) << "rings overlap the neighbour";
