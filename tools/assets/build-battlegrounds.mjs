@@ -5,9 +5,9 @@ import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, clipped, ex
 
 const W = 1024; // atlas width; a layer spans the 20-unit view with margin for the shake
 const worldW = 22;
-// Layer rows of every battleground atlas: pixel rows (y as the layers stack in a snapshot,
-// row where the layer lies in the atlas, its gutter apart from the next), and the world
-// height drawn.
+// Layer rows of every battleground atlas: pixel rows (y with the layers stacked edge to edge,
+// row where the layer lies in the atlas, apart from the one before), and the world height
+// drawn.
 const layers = [
     { name: 'sky', y: 0, h: 192, worldH: 12.4 },
     { name: 'far', y: 192, h: 144, worldH: 3.6 },
