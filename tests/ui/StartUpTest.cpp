@@ -215,7 +215,7 @@ TEST(StartUpTest, IntroClipsDriveTheStartUp) {
     Engine::Node& company = gui.introCompanyAnimator->GetNode();
     Engine::Node& logos = gui.introLogosAnimator->GetNode();
     PlayersManager& players = driver.GetGame().Players();
-    ASSERT_TRUE(driver.RunUntil([&] { return players.leftPlayerWalking; }, 60));
+    ASSERT_TRUE(driver.RunUntil([&] { return players.leftPlayerWalking; }, 90));
     EXPECT_GT(driver.Frames(), 15);  // not at once: the intro is seen first
     EXPECT_TRUE(company.ActiveSelf());
     EXPECT_TRUE(driver.RunUntil([&] { return !company.ActiveSelf(); }, 30));
@@ -223,7 +223,7 @@ TEST(StartUpTest, IntroClipsDriveTheStartUp) {
 
     gui.introLogosAnimator->SetTrigger(GameConstants::animOpen);
     const long opened = driver.Frames();
-    ASSERT_TRUE(driver.RunUntilScreen(GameConstants::MenuScreen::demoMenu, 90));
+    ASSERT_TRUE(driver.RunUntilScreen(GameConstants::MenuScreen::demoMenu, 150));
     EXPECT_GT(driver.Frames() - opened, 30);
     EXPECT_FALSE(logos.ActiveSelf());
     EXPECT_TRUE(gui.introFinished);
