@@ -31,7 +31,8 @@ int IndexOf(const Engine::Node& parent, std::string_view name) {
     return -1;
 }
 
-// Bottom to top: the HUD layer, the dim, the twelve screens, the full-screen fade last; the
+// Bottom to top: the HUD layer, the dim, the twelve screens, the logo intro with the dark
+// ground both intros show on, the company intro, the full-screen fade last; the
 // menus' node starts before the level's, so its scene start runs first.
 TEST(MenuLayoutTest, LayersFromTheHudToTheFullScreenFade) {
     Engine::MemoryPreferences prefs;
@@ -43,7 +44,7 @@ TEST(MenuLayoutTest, LayersFromTheHudToTheFullScreenFade) {
               (std::vector<std::string>{"HUD", "Dim", "InGame Screen", "Main Screen", "Mode Screen",
                                         "Single1 Screen", "Single2 Screen", "Multi Screen", "Quests Screen",
                                         "Settings Screen", "Pause Screen", "Finish Screen", "Exit Screen",
-                                        "Demo Screen", "Intro Company", "Intro Logos", "Fade"}));
+                                        "Demo Screen", "Intro Logos", "Intro Company", "Fade"}));
     ScreenFader& fader = *game.Fader();
     for (MenuScreen s : {MenuScreen::demoMenu, MenuScreen::mainMenu, MenuScreen::singlePlayMenu1,
                          MenuScreen::singlePlayMenu2, MenuScreen::multiPlayMenu, MenuScreen::questsMenu,

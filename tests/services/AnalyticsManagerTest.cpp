@@ -60,6 +60,9 @@ const EventCase kEvents[] = {
     {"preview 5 s", 3, 5, 2, 3, 20, 3, 1, 0, Send::Win, 1, "singleplayer_win",
      R"({"game_bg":"red","game_cards":"magic","game_mode":"battle","game_size":"7x7","game_lives":20,)"
      R"("game_preview":5,"game_difficulty":1,"game_lenght":1})"},
+    {"preview off on the violet ground", 4, 4, 0, 1, 5, 0, 1, 0, Send::Lose, 33, "singleplayer_lose",
+     R"({"game_bg":"violet","game_cards":"fruit","game_mode":"normal","game_size":"5x5","game_lives":5,)"
+     R"("game_preview":0,"game_difficulty":1,"game_lenght":33})"},
     {"leaving in English", 0, 0, 0, 0, 0, 0, 0, 0, Send::Quit, 0, "app_quit",
      R"({"app_language":"English","app_duration":42})"},
     {"leaving in Korean", 0, 0, 0, 0, 0, 0, 0, 10, Send::Quit, 0, "app_quit",

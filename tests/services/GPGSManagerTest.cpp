@@ -165,6 +165,23 @@ TEST(GPGSManagerTest, TwoQuickPressesStartOneSignInAndTheNameComesLater) {
     EXPECT_TRUE(fs::exists(dir / "games-profile.json"));
 }
 
+// The sign-in button on a service that refuses: the saved choice stays what it was, either way.
+TEST(GPGSManagerTest, APressedSignInThatFailsLeavesTheSavedChoiceAsItWas) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        const fs::path dir = TestFolder();
+        LocalGamesClient::Script script;
+        script.signInOutcomes = {false};
+        OnlineRun run(dir / "games-profile.json", script);
+        SaveMan.autoSignIn = saved;
+        run.gpgs.GPGSSign();
+        run.RunFor(2);
+        EXPECT_EQ(run.notices.log.Entries(), (std::vector<std::string>{"GPGSSetLogging", "GPGSLoggedOut"}));
+        EXPECT_EQ(SaveMan.autoSignIn, saved);
+        EXPECT_FALSE(run.gpgs.signInBusy);
+    }
+}
+
 TEST(GPGSManagerTest, SignOutClearsTheSavedChoiceAtOnceAndReportsOnlyWhenTheServiceConfirms) {
     const fs::path dir = TestFolder();
     OnlineRun run(dir / "games-profile.json");
