@@ -1,9 +1,13 @@
 #include "engine/AudioFile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/Files.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -135,9 +139,13 @@ bool OpenImpl(AudioStream::Impl& impl, AudioInfo& info, std::string& error) {
 
 std::unique_ptr<AudioStream> AudioStream::OpenFile(const std::string& path, std::string& error) {
     std::unique_ptr<AudioStream> s(new AudioStream());
-    s->impl_->file = std::fopen(path.c_str(), "rb");
+    // A FIFO or a device named by the index would hang or never end; only a plain file plays.
+    std::string why;
+    const int fd = OpenRegularFile(path, why);
+    if (fd >= 0) s->impl_->file = ::fdopen(fd, "rb");
     if (!s->impl_->file) {
-        error = "cannot open it";
+        if (fd >= 0) ::close(fd);
+        error = "cannot open it: " + why;
         return nullptr;
     }
     if (!OpenImpl(*s->impl_, s->info_, error)) return nullptr;
