@@ -10,12 +10,18 @@ namespace {
 // fits is whole, a runaway one keeps only what one bounded texture holds.
 TEST(TextFitTest, ALineIsCutBetweenCharactersWhereItPassesTheBound) {
     int measures = 0;
-    // 10 pixels a character, whatever its length in bytes.
+    // 10 pixels a character, whatever its length in bytes; a character cut short draws as a
+    // wide replacement box, as a font renderer does.
     const auto width = [&measures](std::string_view s) {
         ++measures;
-        int chars = 0;
-        for (const char c : s) chars += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
-        return chars * 10;
+        int w = 0;
+        for (std::size_t i = 0; i < s.size();) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            const std::size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+            w += i + len <= s.size() ? 10 : 40;
+            i += len;
+        }
+        return w;
     };
     struct Case {
         const char* what;
