@@ -38,8 +38,8 @@ void LocalAnalyticsLog::LogEvent(std::string_view name, const AnalyticsParams& p
     line["time"] = stamp;
     line["event"] = std::string(name);
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& param : params)
+        std::visit([&values, &key = param.first](const auto& v) { values[key] = v; }, param.second);
     line["params"] = std::move(values);
 
     // Texts the game passes are its own; replacing bad UTF-8 keeps a line from failing.
