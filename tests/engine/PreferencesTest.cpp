@@ -10,6 +10,8 @@
 #include <functional>
 #include <sstream>
 
+#include "tests/FileSizeLimit.h"
+
 namespace {
 namespace fs = std::filesystem;
 using Engine::FilePreferences;
@@ -58,17 +60,10 @@ TEST_F(PrefsFile, WriteFailingMidwayLeavesTheOldFileReadable) {
         FilePreferences p(file);
         p.SetString("big", std::string(64 * 1024, 'x'));
         // A file-size limit makes the write stop part of the way through, as a full disk would.
-        struct sigaction ignore {}, old {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &old);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool ok = p.Save();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        sigaction(SIGXFSZ, &old, nullptr);
+        const bool ok = [&] {
+            const Varnholt::Testing::FileSizeLimit limit(4096);
+            return p.Save();
+        }();
         EXPECT_FALSE(ok);
     }
     EXPECT_EQ(Read(file), before);

@@ -1,8 +1,6 @@
 #include "services/AnalyticsManager.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "core/GameState.h"
 #include "engine/Time.h"
 #include "services/LocalAnalyticsLog.h"
+#include "tests/FileSizeLimit.h"
 
 namespace {
 using namespace Varnholt;
@@ -237,19 +236,12 @@ TEST(LocalAnalyticsLogTest, LinesStayWholeAfterATornOneAndWhenTheDiskFills) {
     before << std::ifstream(file, std::ios::binary).rdbuf();
     // A file-size limit a few bytes past the end stops the write part of the way, as a full
     // disk would.
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &old);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = fs::file_size(file) + 10;
-    setrlimit(RLIMIT_FSIZE, &small);
     testing::internal::CaptureStderr();
     LocalAnalyticsLog log(dir);
-    log.LogEvent("app_quit", {{"app_language", std::string("English")}, {"app_duration", 2}});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &old, nullptr);
+    {
+        const Testing::FileSizeLimit limit(fs::file_size(file) + 10);
+        log.LogEvent("app_quit", {{"app_language", std::string("English")}, {"app_duration", 2}});
+    }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(log.Failed());
     EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
