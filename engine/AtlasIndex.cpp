@@ -170,6 +170,7 @@ void SpriteLibrary::Load(const std::filesystem::path& indexFile, std::vector<std
     }
     const AtlasIndex index = AtlasIndex::Parse(text, indexFile.filename().string(), errors);
     std::vector<int> number(index.atlases.size(), 0);  // 0: the image is missing
+    MessageCap messages(errors, Printable(indexFile.filename().string()));
     for (std::size_t i = 0; i < index.atlases.size(); ++i) {
         const AtlasIndex::Atlas& atlas = index.atlases[i];
         const std::filesystem::path image = indexFile.parent_path() / atlas.file;
@@ -185,7 +186,7 @@ void SpriteLibrary::Load(const std::filesystem::path& indexFile, std::vector<std
                   ", not the " + std::to_string(atlas.width) + " x " + std::to_string(atlas.height) +
                   " its index says";
         if (!bad.empty()) {
-            errors.push_back(bad + " (its pictures stay placeholders)");
+            messages.Add(bad + " (its pictures stay placeholders)");
             continue;
         }
         number[i] = static_cast<int>(files_.size());
