@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/TextFit.h"
 
 namespace Engine {
 
@@ -90,7 +91,11 @@ const SdlText::Rendered* SdlText::Get(std::string_view text, int px) {
     TTF_Font* font = Font(px);
     if (!font) return nullptr;
     const std::string s(text);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string shown(text.substr(0, FitText(text, kMaxTextPixels, [font](std::string_view part) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) == 0 ? w : kMaxTextPixels + 1;
+    })));
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) return nullptr;
     std::unique_ptr<CanvasPicture> picture;
     SDL_Texture* tex = nullptr;
