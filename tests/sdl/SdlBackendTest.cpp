@@ -787,6 +787,38 @@ TEST_F(SdlAudioTest, PauseLoopAndEndOfClip) {
     EXPECT_GT(Peaks(rate / 10).first, 0.05f);
 }
 
+// Voices piling up past full scale are held under it by the limiter, while a voice alone
+// keeps its level to the sample, also once the pile-up has passed.
+TEST_F(SdlAudioTest, PiledUpVoicesStayUnderFullScaleAndQuietOnesKeepTheirLevel) {
+    clip.length = 10000;  // the tone's decay stays under 0.02 %
+    AudioSource* more[] = {&scene.Root().AddChild("src2").AddComponent<AudioSource>(),
+                           &scene.Root().AddChild("src3").AddComponent<AudioSource>()};
+    for (AudioSource* s : more) {
+        s->outputAudioMixerGroup = group;
+        s->clip = &clip;
+    }
+    const int rate = audio->SampleRate();
+    source->Play();
+    audio->Update();
+    Peaks(rate / 10);
+    EXPECT_NEAR(Peaks(rate / 10).first, 0.6f, 0.001f) << "one square voice at level 0.6, untouched";
+    // Three in phase: 1.8 summed. Nothing reaches full scale, and it stays loud.
+    for (AudioSource* s : more) s->Play();
+    audio->Update();
+    float loudest = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto [l, r] = Peaks(rate / 20);
+        EXPECT_LT(std::max(l, r), 0.999f) << "block " << i;
+        loudest = std::max(loudest, std::max(l, r));
+    }
+    EXPECT_GT(loudest, 0.9f);
+    // Back to the one: within half a second it is at its own level again.
+    for (AudioSource* s : more) s->Stop();
+    audio->Update();
+    Peaks(rate / 2);
+    EXPECT_NEAR(Peaks(rate / 10).first, 0.6f, 0.001f);
+}
+
 // Sound from files: half a second of the two-second test tone (440 Hz left, 660 Hz right,
 // at half level, recorded at 44.1 kHz), mixed at the device's own rate.
 class SdlAudioFileTest : public SdlAudioTest {
