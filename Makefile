@@ -59,7 +59,8 @@ assets-sound:
 	/usr/bin/python3 tools/audio/music.py
 
 bench: build
-	@for b in $(CI_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(CI_DIR)/bench/bench_*; do echo "== $$b"; \
+	    if [ $$b = $(CI_DIR)/bench/bench_window ]; then $$b --compare $(CI_DIR)/bench/window-floor; else $$b; fi; done
 
 # Regenerates the committed art (and, once it exists, sound) from the generators in
 # tools/; building, testing and running never need them.

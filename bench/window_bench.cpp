@@ -249,6 +249,13 @@ int main(int argc, char** argv) {
         std::printf("bench_window: cannot open the display; skipped\n");
         return 0;
     }
+    // A top-level window may be gone before its damage watch reaches the server (a program's
+    // short-lived window): an error for that run's figures, not the end of the whole run.
+    XSetErrorHandler([](Display*, XErrorEvent* e) {
+        if (e->error_code != BadDrawable && e->error_code != BadWindow)
+            std::fprintf(stderr, "bench_window: X error %d\n", e->error_code);
+        return 0;
+    });
     int damageError = 0;
     if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
         std::printf("bench_window: the display has no damage extension; skipped\n");
