@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Widgets.h"
 #include "match/GameManager.h"
+#include "ui/GUIManagerSteps.h"
 #include "ui/ScreenFader.h"
 #include "ui/Version.h"
 
@@ -55,12 +56,8 @@ namespace {
 using SoundId = GameConstants::SoundId;
 using MenuScreen = GameConstants::MenuScreen;
 
-void PlaySound(SoundId id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
-void SetShown(Engine::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
+using GUISteps::PlaySound;
+using GUISteps::SetShown;
 void Fire(Engine::Animator* a, std::string_view trigger) {
     if (a) a->SetTrigger(trigger);
 }

@@ -10,6 +10,7 @@
 #include "core/SaveMan.h"
 #include "engine/Application.h"
 #include "engine/Widgets.h"
+#include "ui/GUIManagerSteps.h"
 #include "ui/ScreenFader.h"
 
 namespace Varnholt {
@@ -18,12 +19,8 @@ namespace {
 using SoundId = GameConstants::SoundId;
 using MenuScreen = GameConstants::MenuScreen;
 
-void PlaySound(SoundId id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
-void SetShown(Engine::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
+using GUISteps::PlaySound;
+using GUISteps::SetShown;
 // The buttons that only move to another screen: the click, then the transition.
 void ClickThenShow(ScreenFader* fader, void (ScreenFader::*show)()) {
     PlaySound(SoundId::UIClick);

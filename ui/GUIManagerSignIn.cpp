@@ -3,22 +3,18 @@
 
 #include <string>
 
-#include "audio/AudioManager.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
 #include "match/GameManager.h"
+#include "ui/GUIManagerSteps.h"
 
 namespace Varnholt {
 
 namespace {
 using SoundId = GameConstants::SoundId;
 
-void PlaySound(SoundId id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
-void SetShown(Engine::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}
+using GUISteps::PlaySound;
+using GUISteps::SetShown;
 void SetUserName(Engine::Node* userName, const std::string& text) {
     if (!userName) return;
     if (auto* t = userName->GetComponent<Engine::Text>()) t->text = text;
