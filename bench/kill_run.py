@@ -12,11 +12,14 @@ file is torn when a start reports an unreadable file or record, or a match count
 results disagree.
 
   bench/kill_run.py [--kills N] [--build build/ci] [--seed S]
+
+The folder is kept for a look when something was lost or torn, removed otherwise.
 """
 import argparse
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -29,10 +32,12 @@ def main():
     ap.add_argument("--kills", type=int, default=300)
     ap.add_argument("--build", default="build/ci")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--player", help="save-kill-player (default: in --build)")
+    ap.add_argument("--app", help="the game (default: in --build)")
     args = ap.parse_args()
     rng = random.Random(args.seed)
-    player = os.path.join(args.build, "bench", "save-kill-player")
-    app = os.path.join(args.build, "app", "varnholt")
+    player = args.player or os.path.join(args.build, "bench", "save-kill-player")
+    app = args.app or os.path.join(args.build, "app", "varnholt")
     data = tempfile.mkdtemp(prefix="kill-run-")
     env = dict(os.environ, VARNHOLT_DATA_DIR=data, VARNHOLT_ANALYTICS="off")
 
@@ -107,8 +112,12 @@ def main():
     print(" ".join("%s=%s" % kv for kv in stats.items()))
     for p in problems[:20]:
         print("  " + p)
-    print("data folder: " + data)
-    return 1 if stats["lost"] or stats["torn"] or stats["damaged_copies"] else 0
+    failed = stats["lost"] or stats["torn"] or stats["damaged_copies"] or final is None
+    if failed:
+        print("data folder: " + data)
+    else:
+        shutil.rmtree(data)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

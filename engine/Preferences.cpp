@@ -170,16 +170,16 @@ bool FilePreferences::Save() {
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     std::string tmp;
     int fd = -1;
-    // Locked while it lives, so another run's clean-up of stale ones leaves it alone; one the
-    // clean-up took between its creation and the lock is made again.
+    // Locked while it lives, so another run's clean-up of stale ones leaves it alone (a
+    // folder without locks loses only that guard); one the clean-up took between its
+    // creation and the lock is made again.
     for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
         tmp = (folder.empty() ? std::filesystem::path(".") : folder).string() + "/" + kTemporaryPrefix + "XXXXXX";
         fd = ::mkstemp(tmp.data());
         if (fd < 0) break;
+        (void)::flock(fd, LOCK_EX);
         struct stat st = {};
-        const bool locked = ::flock(fd, LOCK_EX) == 0;
-        if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0) break;
-        if (!locked) ::unlink(tmp.c_str());
+        if (::fstat(fd, &st) != 0 || st.st_nlink > 0) break;
         ::close(fd);
         fd = -1;
     }
