@@ -1,6 +1,6 @@
 // save-kill-player: the menus form on a data folder of prefs.json, as the app starts it,
 // playing single-player matches through taps (the human finds a pair whenever it may pick,
-// the AI plays the other side) and rematching from each finish screen, for bench/kill_run.sh
+// the AI plays the other side) and rematching from each finish screen, for bench/kill_run.py
 // to kill at random moments. One line per event on stdout, flushed at once:
 //   start <finished> <results> <stale>   the records as read, stale temporaries removed
 //   finishing                            a match was decided; its save comes within frames
