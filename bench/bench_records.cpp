@@ -1,5 +1,6 @@
-// Cost of the saved records at start-up, after each booked match and at exit (each record is one key derivation and
-// one AES pass), of the cipher alone, and of loading one language of the text asset.
+// Cost of the saved records at start-up, after each booked match and at exit (each record is
+// one key derivation and one AES pass), of the cipher alone, and of loading one language of
+// the text asset.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

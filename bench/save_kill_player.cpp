@@ -35,8 +35,8 @@ using MenuScreen = GameConstants::MenuScreen;
 
 int Results() {
     int sum = 0;
-    for (const auto* grid : {&SaveMan.results4x4, &SaveMan.results5x5, &SaveMan.results6x6, &SaveMan.results7x7,
-                             &SaveMan.results8x8})
+    for (const auto* grid : {&SaveMan.results4x4, &SaveMan.results5x5, &SaveMan.results6x6,
+                             &SaveMan.results7x7, &SaveMan.results8x8})
         for (const SoundDelay& c : *grid) sum += c.GetValue();
     return sum;
 }
@@ -89,8 +89,9 @@ struct Player {
     void PlayMatch() {
         LevelManager& level = game.Level();
         while (GameState.currentScreen != MenuScreen::finishMenu) {
-            const bool human = (GameState.leftTurn && GameState.leftPlayerType == GameConstants::PlayerType::human) ||
-                               (GameState.rightTurn && GameState.rightPlayerType == GameConstants::PlayerType::human);
+            const bool human =
+                (GameState.leftTurn && GameState.leftPlayerType == GameConstants::PlayerType::human) ||
+                (GameState.rightTurn && GameState.rightPlayerType == GameConstants::PlayerType::human);
             if (GameState.matchOver) {
                 std::puts("finishing");
                 std::fflush(stdout);

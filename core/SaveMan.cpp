@@ -254,7 +254,8 @@ bool Store(Engine::Preferences& prefs, const char* key, const std::string& recor
 }
 
 // The record is replaced from now on, so what is stored is kept aside before that.
-void ReportUnreadable(Engine::Preferences& prefs, const char* key, const std::exception& e, const char* action) {
+void ReportUnreadable(Engine::Preferences& prefs, const char* key, const std::exception& e,
+                      const char* action) {
     std::fprintf(stderr, "varnholt: saved record \"%s\" is unreadable (%s); %s\n", key, e.what(), action);
     prefs.KeepStoredCopy(std::string("saved record \"") + key + "\" is unreadable");
 }

@@ -97,10 +97,12 @@ bool FilePreferences::KeepCopy() {
             keepReason_.clear();  // nothing stored any more, nothing to keep
             return true;
         }
-        if (!kept && errno != EEXIST && std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, ec)))
+        if (!kept && errno != EEXIST &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, ec)))
             kept = std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::none, ec);
         if (kept) {
-            std::fprintf(stderr, "preferences: %s could not all be read (%s); kept it as %s before saving over it\n",
+            std::fprintf(stderr,
+                         "preferences: %s could not all be read (%s); kept it as %s before saving over it\n",
                          file_.c_str(), keepReason_.c_str(), aside.c_str());
             keepReason_.clear();
             return true;
@@ -108,8 +110,10 @@ bool FilePreferences::KeepCopy() {
         if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
         break;
     }
-    std::fprintf(stderr, "preferences: %s could not all be read (%s) and no copy of it could be kept; not saving over it\n",
-                 file_.c_str(), keepReason_.c_str());
+    std::fprintf(
+        stderr,
+        "preferences: %s could not all be read (%s) and no copy of it could be kept; not saving over it\n",
+        file_.c_str(), keepReason_.c_str());
     return false;
 }
 
@@ -128,9 +132,7 @@ bool WriteAll(int fd, const std::string& data) {
     }
     return true;
 }
-}  // namespace
 
-namespace {
 constexpr const char* kTemporaryPrefix = ".prefs.";
 constexpr std::size_t kTemporarySuffix = 6;  // mkstemp's XXXXXX
 }  // namespace
@@ -141,12 +143,14 @@ int FilePreferences::RemoveStaleTemporaries(const std::filesystem::path& folder)
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const std::string_view prefix = kTemporaryPrefix;
-        if (name.size() != prefix.size() + kTemporarySuffix || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.size() != prefix.size() + kTemporarySuffix || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
         bool ours = true;
         for (std::size_t i = prefix.size(); i < name.size(); ++i)
             ours = ours && std::isalnum(static_cast<unsigned char>(name[i])) != 0;
         std::error_code sec;
-        if (!ours || !std::filesystem::is_regular_file(std::filesystem::symlink_status(it->path(), sec))) continue;
+        if (!ours || !std::filesystem::is_regular_file(std::filesystem::symlink_status(it->path(), sec)))
+            continue;
         // A save in progress (this game in another process) holds its lock until the rename.
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
@@ -154,8 +158,8 @@ int FilePreferences::RemoveStaleTemporaries(const std::filesystem::path& folder)
         ::close(fd);
     }
     if (removed > 0)
-        std::fprintf(stderr, "preferences: removed %d temporary file%s left by interrupted saves in %s\n", removed,
-                     removed == 1 ? "" : "s", folder.c_str());
+        std::fprintf(stderr, "preferences: removed %d temporary file%s left by interrupted saves in %s\n",
+                     removed, removed == 1 ? "" : "s", folder.c_str());
     return removed;
 }
 
@@ -174,7 +178,8 @@ bool FilePreferences::Save() {
     // folder without locks loses only that guard); one the clean-up took between its
     // creation and the lock is made again.
     for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
-        tmp = (folder.empty() ? std::filesystem::path(".") : folder).string() + "/" + kTemporaryPrefix + "XXXXXX";
+        tmp = (folder.empty() ? std::filesystem::path(".") : folder).string() + "/" + kTemporaryPrefix +
+              "XXXXXX";
         fd = ::mkstemp(tmp.data());
         if (fd < 0) break;
         (void)::flock(fd, LOCK_EX);

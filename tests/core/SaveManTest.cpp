@@ -64,7 +64,8 @@ std::vector<std::string> KeptAside(const Engine::MemoryPreferences& p) {
     std::vector<std::string> named;
     for (const std::string& why : p.copiesAsked) {
         const auto open = why.find('"');
-        named.push_back(open == std::string::npos ? why : why.substr(open + 1, why.find('"', open + 1) - open - 1));
+        named.push_back(open == std::string::npos ? why
+                                                  : why.substr(open + 1, why.find('"', open + 1) - open - 1));
     }
     return named;
 }
@@ -322,7 +323,6 @@ TEST(SaveManTest, VersionSaverWritesOnlyWhenTheVersionInMemoryIsNot1) {
     EXPECT_EQ(prefs.saves, 1);
 }
 
-
 // The readers below the cipher, which the JSON fuzzer drives: the stored records are exactly
 // their texts, and a text they cannot read throws without changing a field (the damage
 // comes after a good field in each).
@@ -351,7 +351,6 @@ TEST(SaveManTest, RecordTextsAreWhatTheCipherCarries) {
         EXPECT_TRUE(SaveMan == before) << d.text;
     }
 }
-
 
 // The player's 42 wins behind one wrongly typed field: the counters start from zero, as an
 // unreadable record does, and the first save keeps the file as it stood beside the new one.

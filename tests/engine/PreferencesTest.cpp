@@ -165,7 +165,8 @@ TEST_F(PrefsFile, WhatCouldNotBeReadIsKeptBeforeTheFirstSaveOverIt) {
         SCOPED_TRACE(c.what);
         SetUp();
         Write(c.text);
-        for (int n = 1; n <= c.copiesBefore; ++n) std::ofstream(dir / ("prefs.json.damaged-" + std::to_string(n))) << n;
+        for (int n = 1; n <= c.copiesBefore; ++n)
+            std::ofstream(dir / ("prefs.json.damaged-" + std::to_string(n))) << n;
         FilePreferences p(file);
         if (c.ask) p.KeepStoredCopy("a record is unreadable");
         p.SetString("DataC", "new");
@@ -212,10 +213,12 @@ TEST_F(PrefsFile, StaleTemporariesOfOursAloneAreRemoved) {
         Kind kind;
         bool removed;
     } entries[] = {
-        {".prefs.aZ09xQ", plain, true},   {".prefs.Kq3mP7", plain, true},   {".prefs.aZ09x", plain, false},
-        {".prefs.aZ09xQ1", plain, false}, {".prefs.aZ-9xQ", plain, false}, {".prefz.aZ09xQ", plain, false},
-        {"prefs.aZ09xQ", plain, false},   {".prefs.LnkLnk", link, false},  {".prefs.DirDir", folder, false},
-        {".prefs.FifoFf", fifo, false},   {"prefs.json", plain, false},    {"prefs.json.damaged-1", plain, false},
+        {".prefs.aZ09xQ", plain, true},   {".prefs.Kq3mP7", plain, true},
+        {".prefs.aZ09x", plain, false},   {".prefs.aZ09xQ1", plain, false},
+        {".prefs.aZ-9xQ", plain, false},  {".prefz.aZ09xQ", plain, false},
+        {"prefs.aZ09xQ", plain, false},   {".prefs.LnkLnk", link, false},
+        {".prefs.DirDir", folder, false}, {".prefs.FifoFf", fifo, false},
+        {"prefs.json", plain, false},     {"prefs.json.damaged-1", plain, false},
     };
     std::ofstream(dir / "target") << "another program's";
     for (const auto& e : entries) {

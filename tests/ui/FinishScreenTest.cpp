@@ -169,11 +169,13 @@ TEST(FinishScreenTest, AFinishedMatchIsOnDiskBeforeItsScreenShows) {
         // Read as the next start would, while this game still runs.
         const Engine::FilePreferences disk(file);
         Engine::MemoryPreferences copy;
-        for (const char* key : {"DataCV", "DataSV", "DataC", "DataS"}) copy.SetString(key, disk.GetString(key));
+        for (const char* key : {"DataCV", "DataSV", "DataC", "DataS"})
+            copy.SetString(key, disk.GetString(key));
         SaveManRecord next;
         next.LoadAll(copy);
         for (int slot = 0; slot < 4; ++slot)
-            EXPECT_EQ(next.results4x4[static_cast<std::size_t>(slot)].GetValue(), slot == c.bookedSlot ? 1 : 0)
+            EXPECT_EQ(next.results4x4[static_cast<std::size_t>(slot)].GetValue(),
+                      slot == c.bookedSlot ? 1 : 0)
                 << "slot " << slot;
         EXPECT_EQ(next.finishedMatches, 1);
         EXPECT_TRUE(copy.copiesAsked.empty());
