@@ -4,11 +4,11 @@
 
 namespace Engine {
 
-static_assert(std::atomic<bool>::is_always_lock_free, "the quit request is set from a signal handler");
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets the flag");
 
 namespace {
 extern "C" void RequestQuit(int) {
-    Application::quitRequested.store(true);
+    Application::terminateSignal.store(true);
 }
 }  // namespace
 

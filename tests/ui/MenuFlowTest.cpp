@@ -395,7 +395,7 @@ TEST(MenuFlowTest, ExitConfirmedByTapsQuits) {
     ASSERT_TRUE(rig.driver.RunUntilScreen(MenuScreen::exitMenu, 30));
     rig.driver.Step(2);
     ASSERT_TRUE(rig.driver.Tap("Yes Button"));
-    EXPECT_TRUE(rig.driver.RunUntil([] { return Engine::Application::quitRequested.load(); }, 40));
+    EXPECT_TRUE(rig.driver.RunUntil([] { return Engine::Application::quitRequested; }, 40));
     EXPECT_TRUE(rig.driver.Fader().FadeImgOverAll->GetNode().ActiveSelf());
 }
 
