@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CI_DIR := build/ci
 ASAN_DIR := build/asan
 FUZZ_DIR := build/fuzz
-FUZZERS := stored_record record_json text_asset input_asset audio_file atlas_index
+FUZZERS := stored_record record_json text_asset input_asset audio_file atlas_index sound_index prefs_file png_file
 # Seconds per fuzzer: a short run in `make test`, a longer one in `make fuzz`.
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 600

@@ -11,7 +11,10 @@ public:
     virtual ~IMenuInput() = default;
 
     // The pointer: jump to a screen position (pixels of the reference frame), press, release.
+    // A finger's hover comes with its press; a mouse hovers on its own, so with it the
+    // selection follows the pointer, and a pointer over no button or handle drops it.
     virtual void TeleportCursor(Engine::Vec2 screenPosition) = 0;
+    virtual void TeleportMouseCursor(Engine::Vec2 screenPosition) = 0;
     virtual void PlayerClick() = 0;
     virtual void PlayerClickEnded() = 0;
 

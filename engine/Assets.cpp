@@ -1,9 +1,9 @@
 #include "engine/Assets.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/Files.h"
 
 namespace Engine {
 
@@ -21,14 +21,12 @@ std::filesystem::path Assets::Folder() {
 
 std::optional<std::string> Assets::ReadText(std::string_view fileName, std::string* error) {
     const std::filesystem::path path = Folder() / fileName;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        if (error) *error = "cannot read " + path.string();
+    std::string text, why;
+    if (ReadRegularFile(path, text, why) != FileStatus::ok) {
+        if (error) *error = "cannot read " + path.string() + ": " + why;
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 }  // namespace Engine

@@ -1,13 +1,17 @@
 #include "engine/AtlasIndex.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdint>
+#include <iterator>
 #include <system_error>
 
 #include "engine/Backend.h"
+#include "engine/Files.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
@@ -45,11 +49,47 @@ bool PlainFileName(std::string_view f) {
 }
 
 constexpr int kMaxAtlasSide = 16384;
+
+// The width and height a PNG file's header gives, read from its first 24 bytes (the
+// signature, then the IHDR chunk), so a picture is checked before anything decodes it.
+bool PngSize(const std::filesystem::path& file, int& width, int& height, std::string& why) {
+    FileStatus status = FileStatus::ok;
+    const int fd = OpenRegularFile(file, why, &status);
+    if (fd < 0) {
+        if (status == FileStatus::missing) why = "missing";
+        return false;
+    }
+    unsigned char h[24] = {};
+    std::size_t got = 0;
+    while (got < sizeof h) {
+        const ssize_t n = ::read(fd, h + got, sizeof h - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got < sizeof h || !std::equal(std::begin(kSignature), std::end(kSignature), h) ||
+        std::string_view(reinterpret_cast<const char*>(h + 12), 4) != "IHDR") {
+        why = "not a PNG picture";
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return (std::uint32_t{h[at]} << 24) | (std::uint32_t{h[at + 1]} << 16) | (std::uint32_t{h[at + 2]} << 8) |
+               std::uint32_t{h[at + 3]};
+    };
+    const std::uint32_t w = be32(16), hh = be32(20);
+    width = w > 0x7fffffff ? -1 : static_cast<int>(w);
+    height = hh > 0x7fffffff ? -1 : static_cast<int>(hh);
+    return true;
+}
 }  // namespace
 
 AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
                              std::vector<std::string>& errors) {
     AtlasIndex index;
+    const std::string file = Printable(where);
+    MessageCap messages(errors, file);
     std::size_t lineNo = 0, start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -60,7 +100,7 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
         auto bad = [&](const std::string& why) {
-            errors.push_back(std::string(where) + ":" + std::to_string(lineNo) + ": " + why);
+            messages.Add(file + ":" + std::to_string(lineNo) + ": " + why);
         };
         const std::vector<std::string_view> f = Fields(line);
         if (f[0] == "atlas") {
@@ -81,7 +121,7 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
             a.file = std::string(f[2]);
             if (std::any_of(index.atlases.begin(), index.atlases.end(),
                             [&](const Atlas& o) { return o.id == a.id; })) {
-                bad("atlas \"" + a.id + "\" declared twice");
+                bad("atlas \"" + Printable(a.id) + "\" declared twice");
                 continue;
             }
             index.atlases.push_back(std::move(a));
@@ -97,15 +137,15 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
             const auto a = std::find_if(index.atlases.begin(), index.atlases.end(),
                                         [&](const Atlas& o) { return o.id == f[2]; });
             if (a == index.atlases.end()) {
-                bad("sprite \"" + std::string(f[1]) + "\" names an atlas not declared above it");
+                bad("sprite \"" + Printable(f[1]) + "\" names an atlas not declared above it");
                 continue;
             }
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > a->width - w || y > a->height - h) {
-                bad("sprite \"" + std::string(f[1]) + "\" lies outside its atlas");
+                bad("sprite \"" + Printable(f[1]) + "\" lies outside its atlas");
                 continue;
             }
             if (e.size.x <= 0 || e.size.y <= 0) {
-                bad("sprite \"" + std::string(f[1]) + "\" has no world size");
+                bad("sprite \"" + Printable(f[1]) + "\" has no world size");
                 continue;
             }
             e.name = std::string(f[1]);
@@ -116,27 +156,37 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view where,
             e.source = f.size() == 10 ? std::string(f[9]) : "-";
             index.entries.push_back(std::move(e));
         } else {
-            bad("unknown line kind \"" + std::string(f[0].substr(0, 32)) + "\"");
+            bad("unknown line kind \"" + Printable(f[0], 32) + "\"");
         }
     }
     return index;
 }
 
 void SpriteLibrary::Load(const std::filesystem::path& indexFile, std::vector<std::string>& errors) {
-    std::ifstream in(indexFile, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        errors.push_back("cannot read the atlas index " + indexFile.string());
+    std::string text, why;
+    if (ReadRegularFile(indexFile, text, why) != FileStatus::ok) {
+        errors.push_back("cannot read the atlas index " + Printable(indexFile.string(), 400) + ": " + why);
         return;
     }
-    const AtlasIndex index = AtlasIndex::Parse(text.str(), indexFile.filename().string(), errors);
+    const AtlasIndex index = AtlasIndex::Parse(text, indexFile.filename().string(), errors);
     std::vector<int> number(index.atlases.size(), 0);  // 0: the image is missing
+    MessageCap messages(errors, Printable(indexFile.filename().string()));
     for (std::size_t i = 0; i < index.atlases.size(); ++i) {
-        const std::filesystem::path image = indexFile.parent_path() / index.atlases[i].file;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(image, ec)) {
-            errors.push_back("atlas image missing: " + image.string() + " (its pictures stay placeholders)");
+        const AtlasIndex::Atlas& atlas = index.atlases[i];
+        const std::filesystem::path image = indexFile.parent_path() / atlas.file;
+        // A picture larger than its index says would cost its whole size when drawn, for
+        // nothing any sprite uses; one of another size is not the picture the index means.
+        const std::string shown = Printable(image.string(), 400);
+        int width = 0, height = 0;
+        std::string bad;
+        if (!PngSize(image, width, height, bad))
+            bad = "atlas image " + shown + ": " + bad;
+        else if (width != atlas.width || height != atlas.height)
+            bad = "atlas image " + shown + ": " + std::to_string(width) + " x " + std::to_string(height) +
+                  ", not the " + std::to_string(atlas.width) + " x " + std::to_string(atlas.height) +
+                  " its index says";
+        if (!bad.empty()) {
+            messages.Add(bad + " (its pictures stay placeholders)");
             continue;
         }
         number[i] = static_cast<int>(files_.size());

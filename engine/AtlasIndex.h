@@ -8,7 +8,7 @@
 // x and y count pixels from the image's top left, as an image viewer does; the sprites the
 // library hands out count y up from the bottom, as the renderers do. Lines starting with '#'
 // and empty lines are skipped. A bad line is reported with its number and left out; the rest
-// of the file still loads.
+// of the file still loads. Past the first twenty bad lines one message counts the rest.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -52,10 +52,11 @@ std::vector<int> AtlasesInView(Node& root);
 // numbers start at 1: number 0 is the placeholders' own, which no image backs.
 class SpriteLibrary {
 public:
-    // Reads an index and keeps the sprites of each atlas whose image file exists beside it;
-    // a missing index or image is reported in errors and its sprites stay out, so whoever
-    // asks for them falls back to placeholder art. A name already loaded keeps its first
-    // sprite.
+    // Reads an index and keeps the sprites of each atlas whose image file beside it is a PNG
+    // of the size the index gives (its header is read, nothing decoded); a missing index or
+    // image, or one of another size, is reported in errors and its sprites stay out, so
+    // whoever asks for them falls back to placeholder art. A name already loaded keeps its
+    // first sprite.
     void Load(const std::filesystem::path& indexFile, std::vector<std::string>& errors);
     // Every *.tsv index of a folder, in name order.
     void LoadFolder(const std::filesystem::path& folder, std::vector<std::string>& errors);

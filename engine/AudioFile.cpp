@@ -1,9 +1,14 @@
 #include "engine/AudioFile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
+
+#include "engine/Files.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -101,10 +106,119 @@ AudioStream::~AudioStream() = default;
 
 namespace {
 
+// vorbisfile 1.3.7 loses the list of stream numbers its header reader gathers when the
+// Vorbis headers after them fail, a few bytes per damaged file. So the headers are read
+// here first, the way that reader reads them, and a file whose headers would fail never
+// reaches it. 0 when they read; else the code vorbisfile would have given.
+int CheckHeaders(AudioStream::Impl& impl) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 0);
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    ogg_page page;
+    ogg_packet packet;
+    auto nextPage = [&] {
+        for (;;) {
+            const int r = ogg_sync_pageout(&sync, &page);
+            if (r == 1) return true;
+            if (r < 0) continue;  // bytes skipped to the next page
+            char* buffer = ogg_sync_buffer(&sync, 4096);
+            const std::size_t n = buffer ? AudioStream::Impl::ReadCb(buffer, 1, 4096, &impl) : 0;
+            if (n == 0) return false;
+            ogg_sync_wrote(&sync, static_cast<long>(n));
+        }
+    };
+    int result = 0;
+    bool streamSet = false;
+    std::vector<int> serials;
+    if (!nextPage()) result = OV_ENOTVORBIS;
+    while (result == 0 && ogg_page_bos(&page)) {
+        const int serial = ogg_page_serialno(&page);
+        if (std::find(serials.begin(), serials.end(), serial) != serials.end()) {
+            result = OV_EBADHEADER;
+            break;
+        }
+        serials.push_back(serial);
+        if (!streamSet) {
+            ogg_stream_reset_serialno(&stream, serial);
+            ogg_stream_pagein(&stream, &page);
+            if (ogg_stream_packetout(&stream, &packet) > 0 && vorbis_synthesis_idheader(&packet)) {
+                streamSet = true;
+                if (vorbis_synthesis_headerin(&vi, &vc, &packet) != 0) result = OV_EBADHEADER;
+            }
+        }
+        if (result != 0) break;
+        if (!nextPage()) {
+            result = OV_ENOTVORBIS;
+            break;
+        }
+        if (streamSet && stream.serialno == ogg_page_serialno(&page)) {
+            ogg_stream_pagein(&stream, &page);
+            break;
+        }
+    }
+    if (result == 0 && !streamSet) result = OV_ENOTVORBIS;
+    // The comment and setup headers.
+    bool allBos = false;
+    for (int i = 0; result == 0 && i < 2;) {
+        while (result == 0 && i < 2) {
+            const int r = ogg_stream_packetout(&stream, &packet);
+            if (r == 0) break;
+            if (r < 0)
+                result = OV_EBADHEADER;
+            else if ((result = vorbis_synthesis_headerin(&vi, &vc, &packet)) == 0)
+                ++i;
+        }
+        while (result == 0 && i < 2) {
+            if (!nextPage()) {
+                result = OV_EBADHEADER;
+            } else if (stream.serialno == ogg_page_serialno(&page)) {
+                ogg_stream_pagein(&stream, &page);
+                break;
+            } else if (ogg_page_bos(&page)) {
+                if (allBos) result = OV_EBADHEADER;
+                allBos = true;
+            }
+        }
+    }
+    // The last page: one of a stream the first pages did not begin is a second link, whose
+    // headers vorbisfile reads the same way (and loses the same bytes on); the game plays
+    // one plain stream only, so such a file is refused here. Pages are at most 64 KiB.
+    if (result == 0) {
+        ogg_sync_reset(&sync);
+        const long end = AudioStream::Impl::SeekCb(&impl, 0, SEEK_END) == 0 ? AudioStream::Impl::TellCb(&impl) : -1;
+        if (end < 0 || AudioStream::Impl::SeekCb(&impl, std::max(0L, end - 65536), SEEK_SET) != 0) {
+            result = OV_EREAD;
+        } else {
+            int last = -1;
+            bool found = false;
+            while (nextPage()) {
+                last = ogg_page_serialno(&page);
+                found = true;
+            }
+            if (!found || std::find(serials.begin(), serials.end(), last) == serials.end()) result = OV_EBADLINK;
+        }
+    }
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    if (AudioStream::Impl::SeekCb(&impl, 0, SEEK_SET) != 0 && result == 0) result = OV_EREAD;
+    return result;
+}
+
 // Opens what impl's source holds and checks that it is one plain stream we can play.
 bool OpenImpl(AudioStream::Impl& impl, AudioInfo& info, std::string& error) {
     const ov_callbacks cb{&AudioStream::Impl::ReadCb, &AudioStream::Impl::SeekCb, &AudioStream::Impl::CloseCb,
                           &AudioStream::Impl::TellCb};
+    if (const int bad = CheckHeaders(impl); bad != 0) {
+        error = VorbisError(bad);
+        return false;
+    }
     const int r = ov_open_callbacks(&impl, &impl.vf, nullptr, 0, cb);
     if (r != 0) {
         error = VorbisError(r);
@@ -135,9 +249,13 @@ bool OpenImpl(AudioStream::Impl& impl, AudioInfo& info, std::string& error) {
 
 std::unique_ptr<AudioStream> AudioStream::OpenFile(const std::string& path, std::string& error) {
     std::unique_ptr<AudioStream> s(new AudioStream());
-    s->impl_->file = std::fopen(path.c_str(), "rb");
+    // A FIFO or a device named by the index would hang or never end; only a plain file plays.
+    std::string why;
+    const int fd = OpenRegularFile(path, why);
+    if (fd >= 0) s->impl_->file = ::fdopen(fd, "rb");
     if (!s->impl_->file) {
-        error = "cannot open it";
+        if (fd >= 0) ::close(fd);
+        error = "cannot open it: " + why;
         return nullptr;
     }
     if (!OpenImpl(*s->impl_, s->info_, error)) return nullptr;

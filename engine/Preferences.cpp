@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
+
+#include "engine/Files.h"
 
 namespace Engine {
 
@@ -56,17 +56,16 @@ void FilePreferences::MoveAside(const std::string& why) {
 }
 
 void FilePreferences::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        MoveAside("cannot open");
+    // A FIFO, a device or a huge file in its place is damage like any other: moved aside (the
+    // name in the data folder, never what a link names), and the game starts from defaults.
+    std::string text, why;
+    const FileStatus read = ReadRegularFile(file_, text, why);
+    if (read == FileStatus::missing) return;
+    if (read != FileStatus::ok) {
+        MoveAside(why);
         return;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    in.close();
-    const nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, /*allow_exceptions=*/false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) {
         MoveAside(doc.is_discarded() ? "not valid JSON" : "not a JSON object");
         return;
@@ -75,7 +74,8 @@ void FilePreferences::Load() {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else {
-            std::fprintf(stderr, "preferences: ignoring %s in %s: not a string\n", key.c_str(), file_.c_str());
+            std::fprintf(stderr, "preferences: ignoring %s in %s: not a string\n", Printable(key).c_str(),
+                         file_.c_str());
             KeepStoredCopy("it held entries that are not strings");
         }
     }

@@ -63,8 +63,12 @@ void InputsManager::UpdateMe() {
     const TouchPhase phase = Engine::Input::primaryTouch.phase;
     const bool touchDown = phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
     // Not while a touch is down: the touch handlers own the cursor then. A mouse that
-    // stands still leaves it, so the main menu's idle countdown still runs out.
-    if (!touchDown && p != lastPointerPosition && guiManager && controls_) guiManager->TeleportCursor(p);
+    // stands still leaves it, so the main menu's idle countdown still runs out. A finger
+    // lifted elsewhere moves the pointer too, but a finger never hovers.
+    const int finger = Engine::Input::primaryTouch.finger;
+    const bool mouse = finger == -1 || finger == Engine::Input::kMouseFinger;
+    if (!touchDown && mouse && p != lastPointerPosition && guiManager && controls_)
+        guiManager->TeleportMouseCursor(p);
     lastPointerPosition = p;
 }
 
@@ -196,11 +200,23 @@ void InputsManager::OnInGamePauseGame(const Ctx& c) {
     if (Acts(c, Screen::inGameMenu)) guiManager->PauseButton();
 }
 
+void InputsManager::Teleport(Engine::Vec2 screenPosition) {
+    if (Engine::Input::primaryTouch.finger == Engine::Input::kMouseFinger)
+        guiManager->TeleportMouseCursor(screenPosition);
+    else
+        guiManager->TeleportCursor(screenPosition);
+}
+
 void InputsManager::TouchClick(const Ctx& c, bool endsSlide) {
-    lastTouchPosition = Engine::Input::primaryTouch.position;
+    const Engine::TouchState& touch = Engine::Input::primaryTouch;
+    lastTouchPosition = touch.position;
     if (!c.performed() || !guiManager) return;
     if (c.ReadFloat() > 0.5f) {
-        guiManager->TeleportCursor(lastTouchPosition);
+        // A mouse presses where its button went down, though it moved on in that frame: its
+        // selection follows it, and a quick grab of a handle must find the handle.
+        const bool mousePress =
+            touch.finger == Engine::Input::kMouseFinger && touch.phase == Engine::TouchPhase::Began;
+        Teleport(mousePress ? touch.startPosition : lastTouchPosition);
         guiManager->PlayerClick();
     } else {
         guiManager->PlayerClickEnded();
@@ -209,7 +225,7 @@ void InputsManager::TouchClick(const Ctx& c, bool endsSlide) {
 }
 
 void InputsManager::OnTouchPoint(const Ctx& c) {
-    if (c.performed() && slideEnabled && guiManager) guiManager->TeleportCursor(c.ReadVec2());
+    if (c.performed() && slideEnabled && guiManager) Teleport(c.ReadVec2());
 }
 
 }  // namespace Varnholt

@@ -61,7 +61,7 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     // IInputsManager. The per-frame step gives a desktop mouse hover: while no touch is
-    // down, a pointer that moved takes the cursor along (it clicks nothing).
+    // down, a mouse that moved takes the cursor along (it clicks nothing).
     void UpdateMe() override;
     void EnableActionMap(GameConstants::MenuScreen screen) override;
     void EnableSlide() override { slideEnabled = true; }
@@ -132,6 +132,8 @@ private:
     // A screen action acts when performed on its own screen, with menus to call.
     bool Acts(const Ctx& c, GameConstants::MenuScreen screen) const;
     void TouchClick(const Ctx& c, bool endsSlide);
+    // The cursor to the primary touch's point, in the mouse's form when the mouse is it.
+    void Teleport(Engine::Vec2 screenPosition);
 
     std::unique_ptr<InputMaster> controls_;
     bool buildTried_ = false;

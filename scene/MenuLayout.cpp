@@ -4,10 +4,12 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameState.h"
 #include "engine/Camera.h"
 #include "engine/Widgets.h"
+#include "scene/Credits.h"
 #include "scene/HitOrders.h"
 #include "scene/HudLayout.h"
 #include "scene/IntroLayout.h"
@@ -65,8 +67,8 @@ constexpr MenuRow Title(MenuScreen s, std::string_view name, float y, TextField 
     return {s, {}, name, Kind::title, 0, y, 0, 0, t, nullptr, nullptr, fixed, false};
 }
 constexpr MenuRow Label(MenuScreen s, std::string_view parent, std::string_view name, float x, float y,
-                        TextField t, Kind kind = Kind::label) {
-    return {s, parent, name, kind, x, y, 0, 0, t, nullptr, nullptr, {}, false};
+                        TextField t, Kind kind = Kind::label, std::string_view fixed = {}) {
+    return {s, parent, name, kind, x, y, 0, 0, t, nullptr, nullptr, fixed, false};
 }
 constexpr MenuRow Button(MenuScreen s, std::string_view parent, std::string_view name, float x, float y,
                          float w, float h, TextField t, ImageField i, std::string_view fixed = {}) {
@@ -95,16 +97,16 @@ constexpr MenuScreen kInGame = MenuScreen::inGameMenu, kMain = MenuScreen::mainM
 const MenuRow kRows[] = {
     Button(kInGame, {}, "InGame Pause Button", 880, 355, 110, 90, nullptr, &G::inGamePauseButtonImage, "II"),
 
-    Panel(kMain, "Main Panel", 0, -40, 760, 860),
-    Title(kMain, kGameTitle, 320, nullptr, "Varnholt"),
-    Button(kMain, {}, "Singleplayer Button", 0, 180, 560, 104, &G::text_menu_button_single,
+    Panel(kMain, "Main Panel", 0, -30, 760, 920),
+    Title(kMain, kGameTitle, 305, nullptr, "Varnholt"),
+    Button(kMain, {}, "Singleplayer Button", 0, 165, 560, 104, &G::text_menu_button_single,
            &G::singleplayerButtonImage),
-    Button(kMain, {}, "Multiplayer Button", 0, 55, 560, 104, &G::text_menu_button_multi,
+    Button(kMain, {}, "Multiplayer Button", 0, 45, 560, 104, &G::text_menu_button_multi,
            &G::multiplayerButtonImage),
-    Button(kMain, {}, "Quests Button", 0, -70, 560, 104, nullptr, &G::questsButtonImage, "\u2605"),
+    Button(kMain, {}, "Quests Button", 0, -75, 560, 104, nullptr, &G::questsButtonImage, "\u2605"),
     Button(kMain, {}, "Options Button", 0, -195, 560, 104, &G::text_menu_button_settings,
            &G::settingsButtonImage),
-    Button(kMain, {}, "Quit Button", 0, -320, 560, 104, &G::text_menu_button_exit, &G::exitButtonImage),
+    Button(kMain, {}, "Quit Button", 0, -315, 560, 104, &G::text_menu_button_exit, &G::exitButtonImage),
     Group(kMain, {}, "Sign-in Corner", -760, -440, nullptr),
     Label(kMain, "Sign-in Corner", "GPGS User Name", 0, 70, nullptr),
     Group(kMain, "Sign-in Corner", "GPGS Login Buttons", 0, 0, &G::GPGSLoginButtons),
@@ -116,7 +118,7 @@ const MenuRow kRows[] = {
     Button(kMain, "Sign-in Corner", "GPGS Achievements Button", 80, -20, 140, 80, nullptr,
            &G::gpgsAchievementsButtonImage, "\u2605"),
 
-    Panel(kMode, "Mode Panel", 0, 0, 900, 820),
+    Panel(kMode, "Mode Panel", 0, 0, 1000, 860),
     Title(kMode, "text_menu_title_mode", 320, &G::text_menu_title_mode),
     Button(kMode, {}, "Classic Button", -200, 130, 360, 120, &G::text_menu_button_classic,
            &G::modeClassicButtonImage),
@@ -125,12 +127,18 @@ const MenuRow kRows[] = {
     Group(kMode, {}, "Relax Option", 0, -50, &G::modeRelaxGO),
     Button(kMode, "Relax Option", "Relax Button", 0, 0, 360, 100, nullptr, nullptr, "\u263E"),
     Box(kMode, "Relax Option", "Relax Tick", -140, 0, 50, 50, &G::modeRelaxCheckboxGO),
+    Label(kMode, "Relax Option", "Relax Word", 95, 0, nullptr, Kind::label, "Relax"),
     Group(kMode, {}, "Relax Info", 0, -160, &G::modeRelaxInfoTextGO),
+    Label(kMode, "Relax Info", "Relax Info Line", 0, 0, nullptr, Kind::label,
+          "Relax: play alone; the turn never passes."),
     Group(kMode, {}, "Classic Info", 0, -160, &G::modeClassicInfoTextGO),
+    Label(kMode, "Classic Info", "Classic Info Line", 0, 25, nullptr, Kind::label, "Classic: more pairs wins."),
+    Label(kMode, "Classic Info", "Battle Info Line", 0, -30, nullptr, Kind::label,
+          "Battle: the last fighter with lives wins."),
     Button(kMode, {}, "BackToMain Button", 0, -310, 200, 100, nullptr, &G::modeBackToMainButtonImage,
            "\u2302"),
 
-    Panel(kSingle1, "Single1 Panel", 0, 0, 1500, 900),
+    Panel(kSingle1, "Single1 Panel", 0, 0, 1500, 980),
     Title(kSingle1, "text_menu_title_single1", 370, &G::text_menu_title_single1),
     Label(kSingle1, {}, "text_menu_singlerule_battleground", -450, 220,
           &G::text_menu_singlerule_battleground),
@@ -142,7 +150,7 @@ const MenuRow kRows[] = {
     Button(kSingle1, {}, "SP1 Next Button", 300, -360, 360, 100, &G::text_menu_button_SP1_next,
            &G::singleplayer1NextButtonImage),
 
-    Panel(kSingle2, "Single2 Panel", 0, 0, 1500, 900),
+    Panel(kSingle2, "Single2 Panel", 0, 0, 1500, 980),
     Title(kSingle2, "text_menu_title_single2", 370, &G::text_menu_title_single2),
     Label(kSingle2, {}, "text_menu_singlerule_lives", -450, 220, &G::text_menu_singlerule_lives),
     Label(kSingle2, {}, "text_menu_rule_position", -450, 80, &G::text_menu_rule_position),
@@ -153,28 +161,29 @@ const MenuRow kRows[] = {
     Button(kSingle2, {}, "SP2 Start Button", 300, -360, 360, 100, &G::text_menu_button_SP2_start,
            &G::singleplayer2StartGameButtonImage),
 
-    Panel(kMulti, "Multi Panel", 0, 0, 1500, 900),
+    Panel(kMulti, "Multi Panel", 0, 0, 1500, 980),
     Title(kMulti, "text_menu_title_multi", 370, &G::text_menu_title_multi),
     Label(kMulti, {}, "text_menu_multirule_theme", -450, 220, &G::text_menu_multirule_theme),
     Label(kMulti, {}, "text_menu_multirule_size", -450, 110, &G::text_menu_multirule_size),
     Label(kMulti, {}, "text_menu_multirule_lives", -450, 0, &G::text_menu_multirule_lives),
     Label(kMulti, {}, "text_menu_multirule_previewtime", -450, -110, &G::text_menu_multirule_previewtime),
+    Label(kMulti, {}, "Multi Battleground Label", -450, -220, nullptr, Kind::label, "Battleground"),
     Button(kMulti, {}, "MP1 Back Button", -300, -360, 360, 100, &G::text_menu_button_MP1_back,
            &G::multiplayerBackToModeButtonImage),
     Button(kMulti, {}, "MP1 Start Button", 300, -360, 360, 100, &G::text_menu_button_MP1_start,
            &G::multiplayerStartGameButtonImage),
 
-    Panel(kQuests, "Quests Panel", 0, 0, 1500, 900),
-    Title(kQuests, "text_menu_title_quests", 370, &G::text_menu_title_quests),
-    Group(kQuests, {}, "Quests List", 0, 20, nullptr),
-    Button(kQuests, {}, "QuestsPrevPage Button", -300, -360, 200, 100, nullptr, &G::questsPrevPageButtonImage,
+    Panel(kQuests, "Quests Panel", 0, 0, 1600, 1020),
+    Title(kQuests, "text_menu_title_quests", 395, &G::text_menu_title_quests),
+    Group(kQuests, {}, "Quests List", 0, 40, nullptr),
+    Button(kQuests, {}, "QuestsPrevPage Button", -300, -375, 200, 90, nullptr, &G::questsPrevPageButtonImage,
            "\u25C0"),
-    Button(kQuests, {}, "BackToMain Button", 0, -360, 200, 100, nullptr, &G::questsBackToMainButtonImage,
+    Button(kQuests, {}, "BackToMain Button", 0, -375, 200, 90, nullptr, &G::questsBackToMainButtonImage,
            "\u2302"),
-    Button(kQuests, {}, "QuestsNextPage Button", 300, -360, 200, 100, nullptr, &G::questsNextPageButtonImage,
+    Button(kQuests, {}, "QuestsNextPage Button", 300, -375, 200, 90, nullptr, &G::questsNextPageButtonImage,
            "\u25B6"),
 
-    Panel(kSettings, "Settings Panel", 0, 0, 1200, 820),
+    Panel(kSettings, "Settings Panel", 0, 0, 1200, 860),
     Title(kSettings, "text_menu_title_settings", 320, &G::text_menu_title_settings),
     Label(kSettings, {}, "text_menu_settings_sound", -350, 150, &G::text_menu_settings_sound),
     Label(kSettings, {}, "text_menu_settings_music", -350, 20, &G::text_menu_settings_music),
@@ -182,7 +191,7 @@ const MenuRow kRows[] = {
     Button(kSettings, {}, "BackToMain Button", 0, -310, 200, 100, nullptr, &G::settingsBackToMainButtonImage,
            "\u2302"),
 
-    Panel(kPause, "Pause Panel", 0, 0, 1400, 860),
+    Panel(kPause, "Pause Panel", 0, 0, 1400, 900),
     Title(kPause, "text_menu_title_pause", 340, &G::text_menu_title_pause),
     Label(kPause, {}, "text_menu_pause_sound", -350, 180, &G::text_menu_pause_sound),
     Label(kPause, {}, "text_menu_pause_music", -350, 60, &G::text_menu_pause_music),
@@ -194,7 +203,7 @@ const MenuRow kRows[] = {
     Button(kPause, {}, "Quit Button", 420, -300, 360, 100, &G::text_menu_button_quit,
            &G::pausedQuitButtonImage),
 
-    Panel(kFinish, "Finish Panel", 0, 0, 1400, 940),
+    Panel(kFinish, "Finish Panel", 0, 0, 1400, 1060),
     Title(kFinish, "text_menu_title_finish", 410, &G::text_menu_title_finish),
     Label(kFinish, {}, "Finish Result", 0, 320, &G::finishWinLoseInfo, Kind::title),
     Group(kFinish, {}, "Player Names", 0, 240, &G::statsPlayerNames),
@@ -243,23 +252,31 @@ const MenuRow kRows[] = {
     Button(kFinish, {}, "Quit Button", 250, -400, 360, 90, &G::text_menu_button_finish_quit,
            &G::finishQuitButtonImage),
 
-    Panel(kExit, "Exit Panel", 0, 0, 1200, 900),
-    Title(kExit, "text_menu_title_exit", 370, &G::text_menu_title_exit),
-    Label(kExit, {}, "text_credits_programmer", 0, 260, &G::text_credits_programmer),
-    Label(kExit, {}, "text_credits_music", 0, 180, &G::text_credits_music),
-    Label(kExit, {}, "text_credits_DLC", 0, 100, &G::text_credits_DLC),
-    Group(kExit, {}, "Theme Icons", 0, 0, nullptr),
-    Label(kExit, {}, "Version", 0, -110, &G::creditsVersionNumberText, Kind::value),
-    Button(kExit, {}, "Yes Button", -250, -320, 360, 100, &G::text_menu_button_yes, &G::exitYesButtonImage),
-    Button(kExit, {}, "No Button", 250, -320, 360, 100, &G::text_menu_button_no, &G::exitNoButtonImage),
+    // The credits: each heading over what it credits; the card art's lines come from the
+    // credits' own table (WireArtCredits).
+    Panel(kExit, "Exit Panel", 0, 0, 1760, 1050),
+    Title(kExit, "text_menu_title_exit", 405, &G::text_menu_title_exit),
+    Label(kExit, {}, "text_credits_programmer", 0, 330, &G::text_credits_programmer),
+    Label(kExit, {}, "Makers Credit", 0, 288, nullptr, Kind::value, Credits::kMakers),
+    Label(kExit, {}, "text_credits_music", 0, 240, &G::text_credits_music),
+    Label(kExit, {}, "Music Credit", 0, 198, nullptr, Kind::value),
+    Label(kExit, {}, "text_credits_DLC", 0, 150, &G::text_credits_DLC),
+    Group(kExit, {}, "Theme Icons", 0, 70, nullptr),
+    Group(kExit, {}, "Card Art Credits", 0, 0, nullptr),
+    Label(kExit, {}, "Version", 0, -300, &G::creditsVersionNumberText, Kind::value),
+    Button(kExit, {}, "Yes Button", -250, -380, 360, 90, &G::text_menu_button_yes, &G::exitYesButtonImage),
+    Button(kExit, {}, "No Button", 250, -380, 360, 90, &G::text_menu_button_no, &G::exitNoButtonImage),
 
     Panel(kDemo, "Demo Band", 0, -476, 1920, 120),
     Label(kDemo, {}, "text_dialog_demo_press_key1", 0, -476, &G::text_dialog_demo_press_key1, Kind::title),
 };
 
-constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 0.86f};
+// Panels are opaque: the attract match behind them would compete with their text. The demo
+// band alone lets the match show through.
+constexpr Engine::Color kPanelColor{0.05f, 0.07f, 0.12f, 1};
+constexpr Engine::Color kDemoBandColor{0.05f, 0.07f, 0.12f, 0.86f};
 // The panel picture is light parchment; darkened, it keeps its gilt edge under white text.
-constexpr Engine::Color kPanelTint{0.30f, 0.27f, 0.27f, 0.94f};
+constexpr Engine::Color kPanelTint{0.30f, 0.27f, 0.27f, 1};
 constexpr Engine::Color kButtonColor{0.30f, 0.33f, 0.40f, 1};  // the plain look of buttonNormalSprite1
 constexpr Engine::Color kBoxColor{0.35f, 0.75f, 0.4f, 1};
 constexpr Engine::Color kTextColor{1, 1, 1, 1};
@@ -339,7 +356,7 @@ void BuildRow(const MenuRow& r, Engine::Node& parent, GUIManager& gui, SpritePro
         case Kind::panel: {
             // The demo band runs across the whole match, edge to edge: no framed panel.
             if (r.screen == kDemo) {
-                AddRect(n, r.w, r.h, kPanelColor);
+                AddRect(n, r.w, r.h, kDemoBandColor);
                 break;
             }
             Engine::Image& img = AddPicture(n, r.w, r.h, art, "menuPanelSprite", kPanelColor);
@@ -421,10 +438,27 @@ void WireThemeIcons(Engine::Node& canvas, GUIManager& gui) {
     if (!row) return;
     for (std::size_t i = 0; i < gui.dlcIconsImages.size(); ++i) {
         Engine::Node& icon = row->AddChild("Theme Icon " + std::to_string(i + 3));
-        icon.localPosition = {(static_cast<float>(i) - 2.5f) * 150 / kPixelsPerUnit, 0, 0};
-        Engine::Image& img = AddRect(icon, 110, 110, kWhite);
+        icon.localPosition = {(static_cast<float>(i) - 2.5f) * 130 / kPixelsPerUnit, 0, 0};
+        Engine::Image& img = AddRect(icon, 90, 90, kWhite);
         img.sprite = gui.dlcAvailableIcons[i];
         gui.dlcIconsImages[i] = &img;
+    }
+}
+
+// The credits' lines for the music and the card art, one text each, under their headings.
+void WireArtCredits(Engine::Node& canvas) {
+    Engine::Node* exit = canvas.Find(MenuLayout::ScreenName(kExit));
+    if (!exit) return;
+    if (Engine::Node* music = Named(*exit, "Music Credit"))
+        if (auto* text = music->GetComponent<Engine::Text>()) text->text = Credits::MusicLine();
+    Engine::Node* group = Named(*exit, "Card Art Credits");
+    if (!group) return;
+    // About as many characters as the panel holds at the credits' size.
+    const std::vector<std::string> lines = Credits::ArtLines(96);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Engine::Node& line = group->AddChild("Card Art Credit " + std::to_string(i + 1));
+        line.localPosition = {0, -static_cast<float>(i) * 40 / kPixelsPerUnit, 0};
+        AddText(line, Kind::value, lines[i]);
     }
 }
 
@@ -490,6 +524,7 @@ void MenuLayout::Build(Engine::Node& canvas, GUIManager& gui, ScreenFader& fader
                       *canvas.Find(ScreenName(MenuScreen::singlePlayMenu2)),
                       *canvas.Find(ScreenName(MenuScreen::multiPlayMenu)), gui, art);
     WireThemeIcons(canvas, gui);
+    WireArtCredits(canvas);
     MoveLivesNames(canvas, gui);
     // The result line's three inks, legible on the finish screen's dark panel: the neutral
     // one (a loss, both lost) light, the sides' blue and red bright.

@@ -34,23 +34,27 @@ Engine::Image& AddImage(Engine::Node& parent, const char* name, Engine::Vec3 at,
 
 std::unique_ptr<Engine::Node> QuestsMenuBuilder::BuildLineTemplate() {
     using Align = Engine::Text::Align;
+    // Two rows: the title with its progress bar and numbers, then the description, which
+    // has the line's width to itself since the longest run to sixty characters.
     auto line = std::make_unique<Engine::Node>("Achievement Line");
-    AddText(*line, "Achievement Number", {-720, 0, 0}, 44, Align::Left);
+    AddText(*line, "Achievement Number", {-670, 0, 0}, 44, Align::Left);
     Engine::Node& text = line->AddChild("Achievement Text");
-    AddText(text, "Achievement Name", {-520, 36, 0}, 40, Align::Left);
-    AddText(text, "Achievement Desc", {-520, -6, 0}, 28, Align::Left, kDimText);
-    Engine::Image& full = AddImage(text, "Progress Bar Full", {-220, -50, 0},
+    AddText(text, "Achievement Name", {-550, 22, 0}, 40, Align::Left);
+    AddText(text, "Achievement Desc", {-550, -22, 0}, 36, Align::Left, kDimText);
+    Engine::Image& full = AddImage(text, "Progress Bar Full", {50, 22, 0},
                                    {kBarWidth, GUIAchievements::kBarHeight}, {0.25f, 0.22f, 0.2f, 1});
     AddImage(full.GetNode(), "Progress Bar Current", {-kBarWidth / 2, 0, 0}, {0, GUIAchievements::kBarHeight},
              {0.9f, 0.7f, 0.25f, 1});
+    // "current / total": the two numbers either side of the separator.
     Engine::Node& values = full.GetNode().AddChild("Values");
-    values.localPosition = {kBarWidth / 2 + 40, 0, 0};
-    AddText(values, "Current", {0, 0, 0}, 26, Align::Right);
-    AddText(values, "Total", {70, 0, 0}, 26, Align::Right);
+    values.localPosition = {kBarWidth / 2 + 110, 0, 0};
+    AddText(values, "Current", {-14, 0, 0}, 36, Align::Right);
+    AddText(values, "Separator", {0, 0, 0}, 36, Align::Center).text.assign(1, '/');
+    AddText(values, "Total", {14, 0, 0}, 36, Align::Left);
     Engine::Node& done = line->AddChild("Card FP Icon");
-    done.localPosition = {660, 0, 0};
-    AddImage(done, "Icon", {}, {120, 120}, {1, 1, 1, 1});
-    AddImage(*line, "Card BG Icon", {660, 0, 0}, {120, 120}, {0.3f, 0.28f, 0.26f, 1});
+    done.localPosition = {630, 0, 0};
+    AddImage(done, "Icon", {}, {88, 88}, {1, 1, 1, 1});
+    AddImage(*line, "Card BG Icon", {630, 0, 0}, {88, 88}, {0.3f, 0.28f, 0.26f, 1});
     line->SetActive(false);
     return line;
 }
@@ -65,7 +69,8 @@ QuestsMenuNodes QuestsMenuBuilder::Build(Engine::Node& screen, const Engine::Nod
     auto& layout = list.AddComponent<Engine::GridLayout>();
     layout.columns = 1;
     layout.cellSize = kLineSize;
-    Engine::Text& pages = AddText(screen, "Quests Pages", {0, -430 * worldPerCanvas, 0}, 40 * worldPerCanvas,
+    // Between the list and the buttons, inside the panel's frame.
+    Engine::Text& pages = AddText(screen, "Quests Pages", {0, kPagesY * worldPerCanvas, 0}, 40 * worldPerCanvas,
                                   Engine::Text::Align::Center);
 
     Engine::Node& owner = screen.AddChild("Quests Menu");

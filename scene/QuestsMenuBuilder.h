@@ -25,10 +25,13 @@ struct QuestsMenuNodes {
 
 struct QuestsMenuBuilder {
     // Canvas units of one line and of its full progress bar.
-    static constexpr Engine::Vec2 kLineSize{1500, 150};
+    static constexpr Engine::Vec2 kLineSize{1400, 100};
     static constexpr float kBarWidth = 600;
-    // A full page of six lines fits between the screen's title and its buttons.
-    static constexpr float kListScale = 0.66f;
+    // Drawn at the canvas's own size, so its texts are as large as the rules pages' smallest;
+    // a full page of six lines fits between the screen's title and the page label.
+    static constexpr float kListScale = 1;
+    // The page label's height on the screen, in canvas units.
+    static constexpr float kPagesY = -290;
 
     // Inactive, like every free line; the template lives outside the tree.
     static std::unique_ptr<Engine::Node> BuildLineTemplate();

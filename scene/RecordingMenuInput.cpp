@@ -5,6 +5,9 @@ namespace Varnholt {
 void RecordingMenuInput::TeleportCursor(Engine::Vec2 p) {
     log.Record("TeleportCursor", p.x, p.y);
 }
+void RecordingMenuInput::TeleportMouseCursor(Engine::Vec2 p) {
+    log.Record("TeleportMouseCursor", p.x, p.y);
+}
 void RecordingMenuInput::PlayerClick() {
     log.Record("PlayerClick");
 }

@@ -10,6 +10,7 @@ namespace Varnholt {
 class RecordingMenuInput final : public IMenuInput {
 public:
     void TeleportCursor(Engine::Vec2 screenPosition) override;
+    void TeleportMouseCursor(Engine::Vec2 screenPosition) override;
     void PlayerClick() override;
     void PlayerClickEnded() override;
     void ShowMainMenu() override;

@@ -89,7 +89,7 @@ struct RuleRow {
 
 using G = GUIManager;
 // The rows' heights, level with the rule names the menu layer puts at the page's left
-// (x -450); the two-player battleground has no name of its own and sits lowest.
+// (x -450); the two-player battleground sits lowest, its name a fixed word of the layer.
 const RuleRow kRuleRows[] = {
     {1, "Battleground", 220, &G::singleplayerBackgroundPrevButtonImage,
      &G::singleplayerBackgroundNextButtonImage, &G::gameRulesPreviewSP1Battleground, nullptr, nullptr},
@@ -118,7 +118,7 @@ const RuleRow kRuleRows[] = {
     {3, "Battleground", -220, &G::multiplayerBackgroundPrevButtonImage,
      &G::multiplayerBackgroundNextButtonImage, &G::gameRulesMultiPreviewBattleground, nullptr, nullptr},
 };
-constexpr float kPrevX = -180, kValueX = -30, kNextX = 120;
+constexpr float kPrevX = -200, kValueX = -50, kNextX = 100;
 
 // The value pictures, each the shape of its art: battleground snapshots are 16:9, the theme
 // icons square.
@@ -156,8 +156,9 @@ struct PreviewFields {
 };
 
 Node& BuildPreview(Node& page, const PreviewFields& f, GUIManager& gui, SpriteProvider& art) {
-    Node& area = Child(page, "Preview", {480, 0});
-    AddImage(area, {500, 600}, kPanelColor);
+    // Inside the page panel's frame, clear of the rows' next buttons.
+    Node& area = Child(page, "Preview", {405, 0});
+    AddImage(area, {470, 600}, kPanelColor);
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -120 : 120;
         const std::string s = side == 0 ? "Left" : "Right";
@@ -254,8 +255,8 @@ void BuildSingle2(Node& screen, GUIManager& gui, SpriteProvider& art) {
     // The first page's choices, shown small above the fighters.
     gui.gameRulesPreviewSP2Battleground = &AddImage(Child(area, "Battleground", {-170, 265}), {112, 63});
     gui.gameRulesPreviewSP2Cards = &AddImage(Child(area, "Card Theme", {-50, 265}), {63, 63});
-    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(area, "Field Size", {105, 265}), 36);
-    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(area, "Preview Time", {200, 265}), 36);
+    gui.gameRulesGridSizeSP2PreviewText = &AddText(Child(area, "Field Size", {70, 265}), 36);
+    gui.gameRulesPreviewTimeSP2PreviewText = &AddText(Child(area, "Preview Time", {170, 265}), 36);
 }
 
 // Two players: both fighters are people, so the preview has no names or shadows; the

@@ -1,10 +1,10 @@
 #include "scene/SoundProvider.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "engine/Assets.h"
 #include "engine/AudioFile.h"
+#include "engine/Files.h"
 
 namespace Varnholt {
 
@@ -60,26 +60,40 @@ SoundProvider::SoundProvider(FileReading reading) : SoundProvider(Engine::Assets
 SoundProvider::SoundProvider(std::filesystem::path assetFolder, FileReading reading)
     : reading_(reading), folder_(std::move(assetFolder)) {
     const std::filesystem::path path = folder_ / kIndexFile;
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "varnholt: cannot read the sound index %s; every sound is a placeholder tone\n",
-                     path.string().c_str());
+    std::string text, why;
+    if (Engine::ReadRegularFile(path, text, why) != Engine::FileStatus::ok) {
+        std::fprintf(stderr, "varnholt: cannot read the sound index %s (%s); every sound is a placeholder tone\n",
+                     Engine::Printable(path.string(), 400).c_str(), why.c_str());
         return;
     }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> errors;
+    index_ = ParseIndex(text, path.string(), errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "varnholt: %s\n", e.c_str());
+}
+
+std::vector<SoundProvider::Entry> SoundProvider::ParseIndex(std::string_view text, std::string_view where,
+                                                            std::vector<std::string>& errors) {
+    std::vector<Entry> index;
+    const std::string file = Engine::Printable(where, 400);
+    Engine::MessageCap messages(errors, file);
+    std::size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         const std::size_t a = line.find('\t');
-        const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-        const std::string play = b == std::string::npos ? std::string() : line.substr(b + 1);
-        if (b == std::string::npos || a == 0 || b == a + 1 || (play != "keep" && play != "stream")) {
-            std::fprintf(stderr, "varnholt: %s line %d is not \"name<TAB>file<TAB>keep|stream\"; skipped\n",
-                         path.string().c_str(), number);
+        const std::size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
+        const std::string_view play = b == std::string_view::npos ? std::string_view() : line.substr(b + 1);
+        if (b == std::string_view::npos || a == 0 || b == a + 1 || (play != "keep" && play != "stream")) {
+            messages.Add(file + " line " + std::to_string(number) + " is not \"name<TAB>file<TAB>keep|stream\"; skipped");
             continue;
         }
-        index_.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), play == "stream"});
+        index.push_back({std::string(line.substr(0, a)), std::string(line.substr(a + 1, b - a - 1)), play == "stream"});
     }
+    return index;
 }
 
 const Engine::AudioClip& SoundProvider::Clip(std::string_view name) {
@@ -156,7 +170,7 @@ void SoundProvider::Read(Engine::AudioClip& clip, const Entry& entry) const {
         clip.streamed = entry.streamed;
     } else {
         std::fprintf(stderr, "varnholt: cannot read the sound %s (%s); a placeholder tone plays instead\n",
-                     file.string().c_str(), error.c_str());
+                     Engine::Printable(file.string(), 400).c_str(), error.c_str());
     }
 }
 

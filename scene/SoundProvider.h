@@ -51,6 +51,9 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
 
     static constexpr const char* kIndexFile = "sound/index.tsv";
+    // The rows of an index's text; each bad line adds a message naming where and its number.
+    static std::vector<Entry> ParseIndex(std::string_view text, std::string_view where,
+                                         std::vector<std::string>& errors);
 
     void ReadFile(const Engine::AudioClip& clip) override;
     // Reads the files of up to count clips still unread; false once none is left.

@@ -5,6 +5,9 @@
 // with the parameters in the order given. At start-up a log over kRotateBytes is renamed to
 // analytics.jsonl.1 (replacing an older one), so it never grows without bound. A log that
 // cannot be written says so once on stderr and stays quiet for the run; the game goes on.
+// It is only ever a regular file of its own: a link in its place is reported and never
+// written through. Each line goes whole or not at all, after a line break when the file
+// ends mid-line (cut off by a full disk or a kill).
 #include <cstdint>
 #include <filesystem>
 
@@ -19,7 +22,7 @@ public:
 
     // Rotates an oversized log; nothing is written until the first event.
     explicit LocalAnalyticsLog(std::filesystem::path folder);
-    // Appends one line and flushes it, so an event sent just before the game quits is kept.
+    // Appends one line straight to the file, so an event sent just before the game quits is kept.
     void LogEvent(std::string_view name, const AnalyticsParams& params) override;
 
     const std::filesystem::path& File() const { return file_; }

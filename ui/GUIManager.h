@@ -475,6 +475,7 @@ public:
 
     // ==== Cursor, hover and click routing (GUIManagerCursor.cpp) ====
     void TeleportCursor(Engine::Vec2 screenPosition) override;
+    void TeleportMouseCursor(Engine::Vec2 screenPosition) override;
     void MoveCursor(Engine::Vec2 direction);
     void RefreshCursorPosition();
     void EnableP1Cursor();
@@ -600,10 +601,15 @@ private:
     void ApplyMatchRules(bool newMatch);
     void PlayStarts();
 
-    // Cursor helpers: the hover picture by kind, a handle becoming the selected slider, the
-    // drag of the selected slider, the tip's world position, whether a card may be picked,
-    // and what a click on a button does.
-    const Engine::Sprite* HoverSprite(int hover) const;
+    // Cursor helpers: a button's normal or hover picture by kind, a handle becoming the
+    // selected slider, the drag of the selected slider, the tip's world position, whether a
+    // card may be picked, and what a click on a button does.
+    const Engine::Sprite* ButtonSprite(int hover, bool hovered) const;
+    // The cursor's move and hover; with followsPointer (the mouse) a selection the pointer is
+    // not over is dropped first, its picture back to normal.
+    void Teleport(Engine::Vec2 screenPosition, bool followsPointer);
+    void UpdateCursor(Engine::Vec2 direction, bool followsPointer);
+    void DropSelectionNotUnder(const Engine::Node* over);
     void SelectHandle(SliderId id, Engine::Node& handle);
     void DragSelectedSlider();
     Engine::Vec3 CursorTip() const;
@@ -613,6 +619,11 @@ private:
     void ShowVolume(Engine::Slider* other, Engine::Text* a, Engine::Text* b, float value, bool sound);
     void ShowGameSpeed(Engine::Slider* other, int speed);
     void StepMusicVolume(int direction);
+
+    // The object of the hovered button and its normal picture (none for a kept picture),
+    // for a mouse's hover to give back when the pointer leaves it.
+    Engine::Node* hoveredButtonGO = nullptr;
+    const Engine::Sprite* hoveredButtonNormalSprite = nullptr;
 
     // Texts the screens copy when they are prepared (filled by ApplyLocalizedTexts).
     std::string modeTitleSingleText;

@@ -143,30 +143,36 @@ void SetSprite(Engine::Image* image, const Engine::Sprite* sprite) {
 }
 }  // namespace
 
-const Engine::Sprite* GUIManager::HoverSprite(int hover) const {
+const Engine::Sprite* GUIManager::ButtonSprite(int hover, bool hovered) const {
     switch (static_cast<Hover>(hover)) {
-        case Hover::P1: return buttonHoveredSprite1;
-        case Hover::P2: return buttonHoveredSprite2;
-        case Hover::P3: return buttonHoveredSprite3;
-        case Hover::Big1: return buttonSquareBigHoveredSprite1;
-        case Hover::Big2: return buttonSquareBigHoveredSprite2;
-        case Hover::Big3: return buttonSquareBigHoveredSprite3;
-        case Hover::Small: return buttonSquareSmallHoveredSprite1;
+        case Hover::P1: return hovered ? buttonHoveredSprite1 : buttonNormalSprite1;
+        case Hover::P2: return hovered ? buttonHoveredSprite2 : buttonNormalSprite2;
+        case Hover::P3: return hovered ? buttonHoveredSprite3 : buttonNormalSprite3;
+        case Hover::Big1: return hovered ? buttonSquareBigHoveredSprite1 : buttonSquareBigNormalSprite1;
+        case Hover::Big2: return hovered ? buttonSquareBigHoveredSprite2 : buttonSquareBigNormalSprite2;
+        case Hover::Big3: return hovered ? buttonSquareBigHoveredSprite3 : buttonSquareBigNormalSprite3;
+        case Hover::Small: return hovered ? buttonSquareSmallHoveredSprite1 : buttonSquareSmallNormalSprite1;
         case Hover::Kept: break;
     }
     return nullptr;
 }
 
-void GUIManager::TeleportCursor(Engine::Vec2 screenPosition) {
+void GUIManager::TeleportCursor(Engine::Vec2 screenPosition) { Teleport(screenPosition, false); }
+
+void GUIManager::TeleportMouseCursor(Engine::Vec2 screenPosition) { Teleport(screenPosition, true); }
+
+void GUIManager::Teleport(Engine::Vec2 screenPosition, bool followsPointer) {
     if (!cursorP1Tranform) return;
     // The point of the play plane under the finger: the cursor's tip must lie where the
     // finger touches, so the tap clicks what it touches.
     const Engine::Vec2 world = mainCam ? mainCam->View().ScreenToWorld(screenPosition) : screenPosition;
     cursorP1Tranform->localPosition = {world.x, world.y, 0};
-    MoveCursor({0, 0});
+    UpdateCursor({0, 0}, followsPointer);
 }
 
-void GUIManager::MoveCursor(Engine::Vec2 direction) {
+void GUIManager::MoveCursor(Engine::Vec2 direction) { UpdateCursor(direction, false); }
+
+void GUIManager::UpdateCursor(Engine::Vec2 direction, bool followsPointer) {
     const MenuScreen screen = GameState.currentScreen;
     if (screen == MenuScreen::mainMenu) idleTimeLeft = idleTimeout;
     if (screen == MenuScreen::inGameMenu) cursorOverCard = false;
@@ -191,6 +197,16 @@ void GUIManager::MoveCursor(Engine::Vec2 direction) {
     Engine::Node* root = &GetNode();
     while (root->Parent()) root = root->Parent();
     Engine::HitBox* hit = Engine::QueryPoint(*root, {tip.x, tip.y});
+    if (followsPointer) {
+        const Engine::Node* over = nullptr;
+        if (hit) {
+            const Engine::Node& object = hit->GetNode();
+            if ((object.Tag() == GameConstants::tagButton && FindButton(screen, object.Name())) ||
+                (object.Tag() == GameConstants::tagSliderHandle && FindHandle(screen, object.Name())))
+                over = &object;
+        }
+        DropSelectionNotUnder(over);
+    }
     if (hit) {
         Engine::Node& object = hit->GetNode();
         const std::string_view tag = object.Tag();
@@ -208,9 +224,11 @@ void GUIManager::MoveCursor(Engine::Vec2 direction) {
         } else if (tag == GameConstants::tagButton) {
             if (const ButtonRow* row = FindButton(screen, object.Name()); row && buttonSelected != row->id) {
                 buttonSelected = row->id;
+                hoveredButtonGO = &object;
+                hoveredButtonNormalSprite = ButtonSprite(static_cast<int>(row->hover), false);
                 if (row->hover != Hover::Kept)
                     if (auto* image = object.GetComponent<Engine::Image>())
-                        image->sprite = HoverSprite(static_cast<int>(row->hover));
+                        image->sprite = ButtonSprite(static_cast<int>(row->hover), true);
             }
         } else if (tag == GameConstants::tagSliderHandle) {
             if (screen == MenuScreen::settingsMenu || screen == MenuScreen::pauseMenu)
@@ -220,6 +238,23 @@ void GUIManager::MoveCursor(Engine::Vec2 direction) {
         }
     }
     if (!cursorOverCard && screen == MenuScreen::inGameMenu && hoveredCardId != -1) hoveredCardId = -1;
+}
+
+void GUIManager::DropSelectionNotUnder(const Engine::Node* over) {
+    // Not the full clear: that also stops the main menu's idle countdown.
+    if (!hoveredButtonGO || hoveredButtonGO != over) {
+        buttonSelected = ButtonId::None;
+        if (hoveredButtonGO && hoveredButtonNormalSprite)
+            SetSprite(hoveredButtonGO->GetComponent<Engine::Image>(), hoveredButtonNormalSprite);
+        hoveredButtonGO = nullptr;
+    }
+    if (sliderSelected != SliderId::None && sliderSelectedGO != over) {
+        if (sliderSelectedGO) SetSprite(sliderSelectedGO->GetComponent<Engine::Image>(), sliderNormalSprite);
+        if (const HandleRow* row = HandleById(sliderSelected))
+            if (Engine::Image* bg = this->*row->background) bg->enabled = false;
+        sliderSelected = SliderId::None;
+        sliderSelectedGO = nullptr;
+    }
 }
 
 void GUIManager::SelectHandle(SliderId id, Engine::Node& handle) {
@@ -459,6 +494,7 @@ void GUIManager::ClearHoveredSelectedButtonsAndSliders() {
     sliderSelectedGO = nullptr;
     cursorOverFunny = false;
     idleTimerActive = false;
+    hoveredButtonGO = nullptr;
 
     SetSprite(inGamePauseButtonImage, buttonSquareSmallNormalSprite1);
     for (Engine::Image* i : {singleplayerButtonImage, settingsButtonImage, gpgsLoginButtonImage})

@@ -38,6 +38,7 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/TextFit.h"
 
 namespace Engine {
 
@@ -1606,7 +1607,11 @@ const SdlBackend::Impl::CachedText* SdlBackend::Impl::TextTexture(std::string_vi
     TTF_Font* font = Font(px);
     if (!font) return nullptr;
     const std::string s(text);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string shown(text.substr(0, FitText(text, kMaxTextPixels, [font](std::string_view part) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) == 0 ? w : kMaxTextPixels + 1;
+    })));
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) return nullptr;
     std::unique_ptr<CanvasPicture> picture;
     SDL_Texture* tex = nullptr;

@@ -235,20 +235,29 @@ TEST_F(MusicTest, TheMusicFadeInRampsInTwoSecondsAndAStopFadesFromWhereItStands)
     EXPECT_TRUE(rig.Plays("Music").empty());
 }
 
-// A slot's own fade-in starts the song silent and ramps it over that slot's time (1 s),
-// counting from the frame the song starts.
+// A slot's own fade-in starts the song silent and ramps it over that slot's time (1 s as the
+// playlist has it, and other times put in the slot), counting from the frame the song starts.
 TEST_F(MusicTest, ASlotsOwnFadeInRampsOverItsTime) {
     const auto murky = Song("murky", 30);
     am.murkyDungeonLoopMusicClip = &murky;
-    StartPlaylist(3, 5, 7);
-    ASSERT_GT(FramesUntil([&] { return music.IsPlaying(); }), 0);
-    EXPECT_EQ(music.MainClip(), &murky);
-    EXPECT_EQ(am.SongFadeSelected, SongFade::songFadingIn);
-    EXPECT_NEAR(music.volume, 1.0f / 30, 1e-4f);
-    RunSeconds(0.5f);
-    EXPECT_NEAR(music.volume, 16.0f / 30, 1e-4f);
-    RunSeconds(0.5f);
-    EXPECT_FLOAT_EQ(music.volume, 1);
+    const struct {
+        float fadeIn;             // 0: as the playlist has it
+        float first, halfSecond;  // the volume after the song's first frame, and half a second on
+    } cases[] = {{0, 1.0f / 30, 16.0f / 30}, {2, 1.0f / 60, 16.0f / 60}, {0.5f, 2.0f / 30, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fadeIn);
+        StartPlaylist(3, 5, 7);
+        if (c.fadeIn > 0) am.playlist[7].fadeInTime = c.fadeIn;
+        ASSERT_GT(FramesUntil([&] { return music.IsPlaying(); }), 0);
+        EXPECT_EQ(music.MainClip(), &murky);
+        EXPECT_EQ(am.SongFadeSelected, SongFade::songFadingIn);
+        EXPECT_NEAR(music.volume, c.first, 1e-4f);
+        RunSeconds(0.5f);
+        EXPECT_NEAR(music.volume, c.halfSecond, 1e-4f);
+        RunSeconds(c.fadeIn > 0 ? c.fadeIn : 1);
+        EXPECT_FLOAT_EQ(music.volume, 1);
+        am.PrepareMusic(0);
+    }
 }
 
 TEST_F(MusicTest, PauseFreezesTheGapAndTheSong) {

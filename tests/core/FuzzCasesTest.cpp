@@ -24,6 +24,8 @@ TEST(FuzzCasesTest, SavedInputsRunClean) {
         {"input_asset", Fuzz::InputAsset},
         {"audio_file", Fuzz::AudioFile},
         {"atlas_index", Fuzz::AtlasIndexText},
+        {"sound_index", Fuzz::SoundIndex},
+        {"prefs_file", Fuzz::PrefsFile},
     };
     const std::filesystem::path root = std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / "fuzz_cases";
     for (const Target& t : targets) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,12 +87,19 @@ struct SpriteLibraryTest : testing::Test {
         fs::create_directories(dir);
     }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+    // The start of a PNG file saying width x height: all the library reads of a picture.
+    void Picture(const std::string& name, std::uint32_t width, std::uint32_t height) const {
+        std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t v : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
+        Write(name, png + std::string("\x08\x06\0\0\0", 5));
+    }
 };
 
 // An index whose second image is missing keeps the first atlas's sprites, numbered from 1
 // (0 is the placeholders'), and says which image it lacks; names it never had are not found.
 TEST_F(SpriteLibraryTest, MissingImageLeavesItsSpritesOut) {
-    Write("here.png", "pixels");
+    Picture("here.png", 64, 32);
     Write("cards.tsv",
           "atlas\there\there.png\t64\t32\n"
           "atlas\tgone\tgone.png\t64\t32\n"
@@ -113,8 +123,8 @@ TEST_F(SpriteLibraryTest, MissingImageLeavesItsSpritesOut) {
 
 // Two indexes number their atlases one after the other; a name loaded twice keeps the first.
 TEST_F(SpriteLibraryTest, IndexesShareOneNumberingAndFirstNameWins) {
-    Write("a.png", "x");
-    Write("b.png", "x");
+    Picture("a.png", 8, 8);
+    Picture("b.png", 8, 8);
     Write("1.tsv", "atlas\ta\ta.png\t8\t8\nsprite\tsame\ta\t0\t0\t8\t8\t1\t1\n");
     Write("2.tsv",
           "atlas\ta\tb.png\t8\t8\nsprite\tsame\ta\t0\t0\t4\t4\t1\t1\nsprite\tother\ta\t0\t0\t4\t4\t1\t1\n");
@@ -127,6 +137,99 @@ TEST_F(SpriteLibraryTest, IndexesShareOneNumberingAndFirstNameWins) {
     EXPECT_EQ(lib.Find("same")->region.w, 8);
     ASSERT_NE(lib.Find("other"), nullptr);
     EXPECT_EQ(lib.Find("other")->atlas, 2);
+}
+
+// A picture is checked against its index before anything decodes it: one larger than the
+// index says (a damaged or swapped file that would cost its whole size), smaller, not a PNG,
+// or not a regular file keeps its sprites out, and the message says which.
+TEST_F(SpriteLibraryTest, APictureNotOfItsIndexSizeLeavesItsSpritesOut) {
+    struct Case {
+        const char* what;
+        std::function<void(SpriteLibraryTest&)> make;
+        const char* why;  // empty: it loads
+    };
+    const Case cases[] = {
+        {"its own size", [](SpriteLibraryTest& t) { t.Picture("a.png", 64, 32); }, ""},
+        {"8192 x 8192", [](SpriteLibraryTest& t) { t.Picture("a.png", 8192, 8192); },
+         "8192 x 8192, not the 64 x 32"},
+        {"wider", [](SpriteLibraryTest& t) { t.Picture("a.png", 65, 32); }, "65 x 32"},
+        {"smaller", [](SpriteLibraryTest& t) { t.Picture("a.png", 64, 16); }, "64 x 16"},
+        {"not a PNG", [](SpriteLibraryTest& t) { t.Write("a.png", "GIF89a, some pixels of another kind"); },
+         "not a PNG picture"},
+        {"cut inside its header", [](SpriteLibraryTest& t) { t.Write("a.png", "\x89PNG\r\n\x1a\n"); },
+         "not a PNG picture"},
+        {"a FIFO", [](SpriteLibraryTest& t) { ASSERT_EQ(::mkfifo((t.dir / "a.png").c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a link to /dev/zero", [](SpriteLibraryTest& t) { fs::create_symlink("/dev/zero", t.dir / "a.png"); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(*this);
+        Write("a.tsv", "atlas\ta\ta.png\t64\t32\nsprite\tx\ta\t0\t0\t16\t8\t1\t1\n");
+        SpriteLibrary lib;
+        std::vector<std::string> errors;
+        lib.LoadFolder(dir, errors);
+        if (*c.why == '\0') {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            EXPECT_NE(lib.Find("x"), nullptr);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("a.png"), std::string::npos) << errors[0];
+        EXPECT_EQ(lib.Find("x"), nullptr);
+        EXPECT_EQ(lib.AtlasFiles().size(), 1u) << "no image for a window to read";
+    }
+}
+
+// A damaged index of a million bad lines says what is wrong in a few lines and counts the
+// rest; bytes from it that a terminal would act on are written out as \xNN.
+TEST(AtlasIndexTest, ManyBadLinesGiveAFewMessagesAndACount) {
+    std::string text = "atlas\ta\ta.png\t64\t32\n";
+    for (int i = 0; i < 100000; ++i) text += "junk\x1b[2J\x07\n";
+    text += "sprite\tgood\ta\t0\t0\t16\t8\t1\t1\n";
+    std::vector<std::string> errors;
+    const AtlasIndex index = AtlasIndex::Parse(text, "t\x1b]0;t.tsv", errors);
+    ASSERT_EQ(errors.size(), 21u);
+    EXPECT_NE(errors[0].find("t\\x1b]0;t.tsv:2: unknown line kind \"junk\\x1b[2J\\x07\""), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[19].find(":21: "), std::string::npos) << errors[19];
+    EXPECT_NE(errors[20].find("99980 more bad lines not shown"), std::string::npos) << errors[20];
+    for (const std::string& e : errors)
+        for (const char ch : e) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << e;
+    ASSERT_EQ(index.entries.size(), 1u) << "the good line after them still loads";
+}
+
+// An index that is not a regular file, or far larger than any index, is refused whole.
+TEST_F(SpriteLibraryTest, AnIndexThatIsNoPlainFileIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"17 MiB", [](const fs::path& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, 17u << 20);
+         },
+         "larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "big.tsv");
+        c.make(dir / "big.tsv");
+        SpriteLibrary lib;
+        std::vector<std::string> errors;
+        lib.Load(dir / "big.tsv", errors);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        EXPECT_EQ(lib.Count(), 0u);
+    }
 }
 
 TEST_F(SpriteLibraryTest, MissingIndexOrFolderIsReported) {
@@ -147,7 +250,7 @@ namespace {
 // The images a window reads before its first frame: those of what that frame would draw,
 // each once; what is switched off, inactive or faded out stays unread.
 TEST_F(SpriteLibraryTest, FilesInViewAreTheAtlasesAFrameWouldDraw) {
-    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) Write(name, "x");
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) Picture(name, 8, 8);
     Write("all.tsv",
           "atlas\ta\ta.png\t8\t8\natlas\tb\tb.png\t8\t8\natlas\tc\tc.png\t8\t8\n"
           "atlas\td\td.png\t8\t8\natlas\te\te.png\t8\t8\n"

@@ -10,7 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include "tests/FileSizeLimit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -60,17 +63,10 @@ TEST_F(PrefsFile, WriteFailingMidwayLeavesTheOldFileReadable) {
         FilePreferences p(file);
         p.SetString("big", std::string(64 * 1024, 'x'));
         // A file-size limit makes the write stop part of the way through, as a full disk would.
-        struct sigaction ignore {}, old {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &old);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool ok = p.Save();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        sigaction(SIGXFSZ, &old, nullptr);
+        const bool ok = [&] {
+            const Varnholt::Testing::FileSizeLimit limit(4096);
+            return p.Save();
+        }();
         EXPECT_FALSE(ok);
     }
     EXPECT_EQ(Read(file), before);
@@ -127,6 +123,57 @@ TEST_F(PrefsFile, NonStringValuesAreSkippedOthersKept) {
     EXPECT_EQ(p.GetString("a"), "1");
     EXPECT_FALSE(p.HasKey("b"));
     EXPECT_EQ(p.GetString("c"), "3");
+}
+
+// A prefs.json that is no plain file (a FIFO, a link to a device) or is far larger than any
+// record is never read: it is moved aside like any damaged file, the values start empty, and
+// a save makes a fresh file beside it. What a link names is never touched; a link to a
+// good file still reads as it always did.
+TEST_F(PrefsFile, AFileThatIsNoPlainFileIsMovedAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* why;  // empty: it loads
+        fs::file_type aside;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file",
+         fs::file_type::fifo},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file", fs::file_type::symlink},
+        {"17 MiB of good JSON",
+         [](const fs::path& p) { std::ofstream(p) << R"({"DataS": ")" << std::string(17 << 20, 'x') << R"("})"; },
+         "larger than 16 MiB", fs::file_type::regular},
+        {"a link to a good file",
+         [](const fs::path& p) {
+             std::ofstream(p.string() + ".real") << R"({"DataS": "linked"})";
+             fs::create_symlink(p.filename().string() + ".real", p);
+         },
+         "", fs::file_type::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.make(file);
+        testing::internal::CaptureStderr();
+        FilePreferences p(file);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const fs::path aside = dir / "prefs.json.damaged-1";
+        if (*c.why == '\0') {
+            EXPECT_EQ(p.GetString("DataS"), "linked");
+            EXPECT_FALSE(fs::exists(aside));
+            continue;
+        }
+        EXPECT_FALSE(p.HasKey("DataS"));
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "moved aside";
+        EXPECT_EQ(fs::symlink_status(aside).type(), c.aside) << "kept as it was";
+        p.SetString("DataS", "new");
+        ASSERT_TRUE(p.Save());
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(aside).type(), c.aside) << "a save never overwrites it";
+        EXPECT_EQ(FilePreferences(file).GetString("DataS"), "new");
+    }
 }
 
 TEST(PrefsFolder, EnvironmentOrder) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Backend.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -105,6 +107,188 @@ TEST(InputMasterTest, AssetHoldsTheMapsActionsAndBindingsOfTheControls) {
         }
         EXPECT_EQ(devices, schemes[i].devices);
     }
+}
+
+// Every action of the asset with its type, expected control and interaction, and every
+// binding it owns in its map's list, in order: path, groups and processors, composites with
+// their label and parts. Transcribed from the controls' own table, not read from the asset.
+struct BindingRow {
+    const char* name;  // "" on a plain binding; the label of a composite; a part's role
+    const char* path;
+    const char* groups = "";
+    const char* processors = "";
+    bool composite = false, part = false;
+};
+struct ActionRow {
+    const char* map;
+    const char* action;
+    Engine::ActionType type;
+    const char* expected;     // "" for any control
+    const char* interaction;  // the action's own text
+    std::vector<BindingRow> bindings;
+};
+
+BindingRow Bind(const char* path, const char* groups = "", const char* processors = "") {
+    return {"", path, groups, processors};
+}
+BindingRow Composite(const char* label) {
+    return {label, "2DVector", "", "", true, false};
+}
+BindingRow Part(const char* role, const char* path, const char* groups) {
+    return {role, path, groups, "", false, true};
+}
+
+const std::vector<ActionRow>& ActionTable() {
+    using T = Engine::ActionType;
+    static const char* const KM = "KeyboardMouse";
+    static const char* const GP = "Gamepad";
+    static const char* const DZ = "StickDeadzone(min=0.025,max=1)";
+    static const char* const KMR = "KeyboardMouse;KeyboardRight";
+    // clang-format off
+    static const std::vector<ActionRow> rows = {
+        {"UIMainMenu", "MainBackToDemo", T::Button, "Button", "", {}},
+        {"UIMainMenu", "MainSingleplay", T::Button, "", "", {Bind("<Keyboard>/1", KM)}},
+        {"UIMainMenu", "MainMultiplay", T::Button, "", "", {Bind("<Keyboard>/2", KM)}},
+        {"UIMainMenu", "MainSettings", T::Button, "", "", {Bind("<Keyboard>/s", KM), Bind("<Gamepad>/start", GP)}},
+        {"UIMainMenu", "MainQuit", T::Button, "Button", "",
+         {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM), Bind("<Gamepad>/buttonEast", GP)}},
+        {"UIDemoMenu", "StopDemo", T::Button, "", "",
+         {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM), Bind("<Touchscreen>/touch*/press", "Touch")}},
+        {"UIOptionsMenu", "OptionsBackToMain", T::Button, "", "", {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIModeMenu", "ModeBackToMain", T::Button, "", "", {Bind("*/{Back}", KM), Bind("<Keyboard>/escape", KM)}},
+        {"UIQuestsMenu", "QuestsBackToMain", T::Button, "", "", {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIQuitMenu", "QuitMenuBackToMain", T::Button, "Button", "",
+         {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIQuitMenu", "QuitMenuConfirm", T::Button, "", "",
+         {Bind("<Keyboard>/y", KM), Bind("<Gamepad>/buttonSouth", GP)}},
+        {"UIPauseMenu", "PauseMenuResumeGame", T::Button, "", "", {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIPauseMenu", "PauseMenuRestartGame", T::Button, "", "",
+         {Bind("<Keyboard>/r", KM), Bind("<Gamepad>/buttonWest", GP)}},
+        {"UIPauseMenu", "PauseMenuQuitGame", T::Button, "", "",
+         {Bind("<Keyboard>/q", KM), Bind("<Gamepad>/start", GP)}},
+        {"UIFinishMenu", "FinishMenuRestartGame", T::Button, "", "",
+         {Bind("<Keyboard>/r", KM), Bind("<Gamepad>/buttonWest", GP)}},
+        {"UIFinishMenu", "FinishMenuQuitGame", T::Button, "", "", {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIInfoSubMenu", "CloseInfoSubMenu", T::Button, "", "",
+         {Bind("<Keyboard>/n", KM), Bind("<Keyboard>/escape", KM), Bind("<Gamepad>/buttonEast", GP)}},
+        {"UIInfoSubMenu", "ConfirmSubMenu", T::Button, "", "",
+         {Bind("<Keyboard>/y", KM), Bind("<Keyboard>/enter", KM), Bind("<Gamepad>/buttonSouth", GP)}},
+        {"UISingleplayerMenu", "SingleplayerBackToMain", T::Button, "", "",
+         {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIMultiplayerMenu", "MultiplayerBackToMain", T::Button, "", "",
+         {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIControlsMenu", "ControlsBackToMain", T::Button, "", "",
+         {Bind("<Mouse>/rightButton", KM), Bind("*/{Back}"), Bind("<Keyboard>/escape", KM),
+          Bind("<Gamepad>/buttonEast", GP)}},
+        {"UIControlsMenu", "ControlsMouseX", T::Button, "", "", {Bind("<Mouse>/delta/x", KM)}},
+        {"UIControlsMenu", "ControlsMouseSelect", T::Button, "", "", {Bind("<Mouse>/leftButton", KM)}},
+        {"UIControlsMenu", "ControlsKeysWSADLeft", T::Button, "", "", {Bind("<Keyboard>/a", KM)}},
+        {"UIControlsMenu", "ControlsKeysWSADRight", T::Button, "", "", {Bind("<Keyboard>/d", KM)}},
+        {"UIControlsMenu", "ControlsKeysWSADSelect", T::Button, "", "", {Bind("<Keyboard>/space", KM)}},
+        {"UIControlsMenu", "ControlsKeysNumLeft", T::Button, "", "", {Bind("<Keyboard>/numpad4", KM)}},
+        {"UIControlsMenu", "ControlsKeysNumRight", T::Button, "", "", {Bind("<Keyboard>/numpad6", KM)}},
+        {"UIControlsMenu", "ControlsKeysNumSelect", T::Button, "", "", {Bind("<Keyboard>/numpad0", KM)}},
+        {"UIControlsMenu", "ControlsGamepadX", T::Button, "", "Press", {Bind("<Gamepad>/leftStick/x", GP)}},
+        {"UIControlsMenu", "ControlsGamepadSelect", T::Button, "", "", {Bind("<Gamepad>/buttonSouth", GP)}},
+        {"UIInGame", "InGamePauseGame", T::Button, "", "", {Bind("*/{Back}"), Bind("<Keyboard>/escape", KM)}},
+        {"UIInGame", "InGamePoint", T::Value, "Vector2", "",
+         {Bind("<Mouse>/delta", KM), Bind("<Touchscreen>/touch*/position", "Touch")}},
+        {"UIInGame", "InGameKeyboardPoint", T::Value, "Vector2", "",
+         {Composite("WSAD"), Part("up", "<Keyboard>/w", "KeyboardLeft"), Part("down", "<Keyboard>/s", "KeyboardLeft"),
+          Part("left", "<Keyboard>/a", "KeyboardLeft"), Part("right", "<Keyboard>/d", "KeyboardLeft"),
+          Composite("NumArrows"), Part("up", "<Keyboard>/numpad8", KMR), Part("down", "<Keyboard>/numpad5", KMR),
+          Part("left", "<Keyboard>/numpad4", KMR), Part("right", "<Keyboard>/numpad6", KMR)}},
+        {"UIInGame", "InGameGamepadPoint", T::Value, "Vector2", "",
+         {Bind("<Gamepad>/leftStick", GP, DZ), Bind("<Gamepad>/rightStick", GP, DZ)}},
+        {"UIInGame", "InGameClick", T::Button, "Button", "",
+         {Bind("<Mouse>/leftButton", ";KeyboardMouse"), Bind("<Keyboard>/numpad0", "KeyboardRight"),
+          Bind("<Keyboard>/space", "KeyboardLeft"), Bind("<Gamepad>/buttonSouth", GP),
+          Bind("<Gamepad>/rightTrigger", GP), Bind("<Gamepad>/rightShoulder", GP),
+          Bind("<Pen>/tip", ";KeyboardMouse")}},
+        {"UIInGame", "InGameTouchClick", T::Button, "Button", "", {Bind("<Touchscreen>/touch*/press", "Touch")}},
+        {"UI", "Navigate", T::Value, "Vector2", "",
+         {Bind("<Gamepad>/dpad", ";Gamepad"), Composite("Stick"), Part("up", "<Joystick>/stick/up", "Joystick"),
+          Part("down", "<Joystick>/stick/down", "Joystick"), Part("left", "<Joystick>/stick/left", "Joystick"),
+          Part("right", "<Joystick>/stick/right", "Joystick"), Composite("Stick"),
+          Part("up", "<Keyboard>/upArrow", KM), Part("down", "<Keyboard>/downArrow", KM),
+          Part("left", "<Keyboard>/leftArrow", KM), Part("right", "<Keyboard>/rightArrow", KM)}},
+        {"UI", "Submit", T::Button, "Button", "", {Bind("<Keyboard>/enter")}},
+        {"UI", "Cancel", T::Button, "Button", "", {Bind("*/{Cancel}")}},
+        {"UI", "Back", T::Button, "Button", "", {Bind("*/{Back}")}},
+        {"UI", "Point", T::PassThrough, "Vector2", "", {Bind("<Mouse>/delta", KM)}},
+        {"UI", "KeyboardPoint", T::Value, "Vector2", "",
+         {Composite("WSAD"), Part("up", "<Keyboard>/w", "KeyboardLeft"), Part("down", "<Keyboard>/s", "KeyboardLeft"),
+          Part("left", "<Keyboard>/a", "KeyboardLeft"), Part("right", "<Keyboard>/d", "KeyboardLeft"),
+          Composite("NumArrows"), Part("up", "<Keyboard>/numpad8", KMR), Part("down", "<Keyboard>/numpad5", KMR),
+          Part("down", "<Keyboard>/numpad2", KMR), Part("left", "<Keyboard>/numpad4", KMR),
+          Part("right", "<Keyboard>/numpad6", KMR)}},
+        {"UI", "GamepadPoint", T::Value, "Vector2", "",
+         {Bind("<Gamepad>/leftStick", GP, DZ), Bind("<Gamepad>/rightStick", GP, DZ)}},
+        {"UI", "TouchPoint", T::PassThrough, "Vector2", "", {Bind("<Touchscreen>/touch*/position", "Touch")}},
+        {"UI", "Click", T::Button, "Button", "Press(behavior=2)",
+         {Bind("<Mouse>/leftButton", ";KeyboardMouse"), Bind("<Keyboard>/space", "KeyboardLeft"),
+          Bind("<Keyboard>/numpad0", "KeyboardRight"), Bind("<Gamepad>/buttonSouth", GP),
+          Bind("<Gamepad>/rightTrigger", GP), Bind("<Gamepad>/rightShoulder", GP)}},
+        {"UI", "TouchClick", T::Button, "Button", "Press(behavior=2)", {Bind("<Touchscreen>/touch*/press", "Touch")}},
+        {"UI", "ScrollWheel", T::PassThrough, "Vector2", "", {Bind("<Mouse>/scroll", ";KeyboardMouse")}},
+        {"UI", "MiddleClick", T::PassThrough, "", "", {Bind("<Mouse>/middleButton", ";KeyboardMouse")}},
+        {"UI", "RightClick", T::Button, "Button", "", {Bind("<Mouse>/rightButton", ";KeyboardMouse")}},
+        {"UI", "TrackedDevicePosition", T::PassThrough, "Vector3", "", {Bind("<XRController>/devicePosition")}},
+        {"UI", "TrackedDeviceOrientation", T::PassThrough, "Quaternion", "", {Bind("<XRController>/deviceRotation")}},
+        {"UI", "TrackedDeviceSelect", T::PassThrough, "Button", "", {Bind("<XRController>/trigger")}},
+        {"UI", "NavigatePages", T::Value, "Vector2", "",
+         {Composite("Pages"), Part("up", "<Keyboard>/pageUp", KM), Part("down", "<Keyboard>/pageDown", KM)}},
+    };
+    // clang-format on
+    return rows;
+}
+
+TEST(InputMasterTest, EveryActionAndEveryBindingMatchesTheControlsTable) {
+    const auto asset = RealAsset();
+    ASSERT_TRUE(asset);
+    // The actions' own processor and interaction texts, as the asset holds them.
+    const auto text = nlohmann::json::parse(InputMaster::AssetText());
+    std::size_t seen = 0;
+    for (const ActionRow& r : ActionTable()) {
+        SCOPED_TRACE(std::string(r.map) + "/" + r.action);
+        const Engine::InputActionMap* map = asset->FindMap(r.map);
+        ASSERT_NE(map, nullptr);
+        const Engine::InputAction* action = map->FindAction(r.action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->Type(), r.type);
+        EXPECT_EQ(action->ExpectedControlType(), r.expected);
+        const std::string interaction = r.interaction;
+        EXPECT_EQ(action->GetInteraction().press, !interaction.empty());
+        EXPECT_EQ(action->GetInteraction().behavior, interaction == "Press(behavior=2)" ? 2 : 0);
+        for (const auto& m : text["maps"])
+            if (m["name"] == r.map)
+                for (const auto& a : m["actions"])
+                    if (a["name"] == r.action) {
+                        ++seen;
+                        EXPECT_EQ(a["interactions"], r.interaction);
+                        EXPECT_EQ(a["processors"], "");
+                    }
+        std::vector<const Engine::InputBinding*> owned;
+        for (const Engine::InputBinding& b : map->Bindings())
+            if (b.action == r.action) owned.push_back(&b);
+        ASSERT_EQ(owned.size(), r.bindings.size());
+        for (std::size_t i = 0; i < owned.size(); ++i) {
+            const Engine::InputBinding& b = *owned[i];
+            const BindingRow& want = r.bindings[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(b.name, want.name);
+            EXPECT_EQ(b.path, want.path);
+            EXPECT_EQ(b.groups, want.groups);
+            EXPECT_EQ(b.processors, want.processors);
+            EXPECT_EQ(b.interactions, "");
+            EXPECT_EQ(b.isComposite, want.composite);
+            EXPECT_EQ(b.isPartOfComposite, want.part);
+            if (!want.part) {
+                EXPECT_EQ(b.target, action);  // a part drives its composite's action
+            }
+        }
+    }
+    EXPECT_EQ(seen, 54u);  // each action once, so none is missing from the table
 }
 
 template <class T>

@@ -217,11 +217,20 @@ TEST(InputsManagerTest, TheBackKeyOnEachScreen) {
     }
 }
 
+// Each sequence by a finger and by the mouse: the same calls, the cursor's in the mouse's
+// form for the mouse.
 TEST(InputsManagerTest, TouchesMoveTheCursorAndClick) {
     using Step = std::function<void(Rig&)>;
-    const auto down = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchDown(p); }); };
-    const auto move = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchMove(p); }); };
-    const auto up = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchUp(p); }); };
+    int finger = 0;
+    const auto down = [&finger](Vec2 p) {
+        return Step([p, &finger](Rig& r) { r.backend.InjectTouchDown(p, finger); });
+    };
+    const auto move = [&finger](Vec2 p) {
+        return Step([p, &finger](Rig& r) { r.backend.InjectTouchMove(p, finger); });
+    };
+    const auto up = [&finger](Vec2 p) {
+        return Step([p, &finger](Rig& r) { r.backend.InjectTouchUp(p, finger); });
+    };
     const Step slide = [](Rig& r) { r.Inputs().EnableSlide(); };
     const Step loseFocus = [](Rig& r) { r.backend.InjectFocus(false); };
     const Step toMatch = [](Rig& r) {
@@ -286,29 +295,40 @@ TEST(InputsManagerTest, TouchesMoveTheCursorAndClick) {
          {"TeleportCursor 300 400", "PlayerClick", "PlayerClickEnded"},
          false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Engine::Input::Reset();
-        Rig rig;
-        ASSERT_TRUE(rig.Inputs().Controls());
-        rig.Reach(row.screen, row.screen);
-        for (const auto& steps : row.frames) {
-            for (const Step& s : steps) s(rig);
-            rig.loop.Frame();
+    const std::string touchCall = "TeleportCursor ";
+    for (const int device : {3, Engine::Input::kMouseFinger})
+        for (const Row& row : rows) {
+            const bool mouse = device == Engine::Input::kMouseFinger;
+            SCOPED_TRACE(std::string(row.name) + (mouse ? ", by mouse" : ", by finger"));
+            finger = device;
+            std::vector<std::string> calls = row.calls;
+            if (mouse)
+                for (std::string& call : calls)
+                    if (call.rfind(touchCall, 0) == 0)
+                        call = "TeleportMouseCursor " + call.substr(touchCall.size());
+            Engine::Input::Reset();
+            Rig rig;
+            ASSERT_TRUE(rig.Inputs().Controls());
+            rig.Reach(row.screen, row.screen);
+            for (const auto& steps : row.frames) {
+                for (const Step& s : steps) s(rig);
+                rig.loop.Frame();
+            }
+            EXPECT_EQ(rig.menus.log.Entries(), calls);
+            EXPECT_EQ(rig.Inputs().slideEnabled, row.slideAfter);
         }
-        EXPECT_EQ(rig.menus.log.Entries(), row.calls);
-        EXPECT_EQ(rig.Inputs().slideEnabled, row.slideAfter);
-    }
 }
 
 // On a desktop the mouse hovers: while no touch is down, a pointer that moved carries the
-// cursor along at the per-frame step, and clicks nothing.
+// cursor along at the per-frame step, and clicks nothing. A finger never hovers.
 TEST(InputsManagerTest, AMovingMouseCarriesTheCursorWhileNoTouchIsDown) {
     using Step = std::function<void(Rig&)>;
     const auto point = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectPointer(p); }); };
     const auto down = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchDown(p); }); };
     const auto move = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchMove(p); }); };
     const auto up = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchUp(p); }); };
+    const auto fingerDown = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchDown(p, 3); }); };
+    const auto fingerUp = [](Vec2 p) { return Step([p](Rig& r) { r.backend.InjectTouchUp(p, 3); }); };
     struct Row {
         const char* name;
         std::vector<std::vector<Step>> frames;
@@ -316,11 +336,19 @@ TEST(InputsManagerTest, AMovingMouseCarriesTheCursorWhileNoTouchIsDown) {
     };
     const Vec2 a{300, 400}, b{350, 420};
     const Row rows[] = {
-        {"a move hovers once", {{point(a)}, {}, {}}, {"TeleportCursor 300 400"}},
-        {"each move hovers", {{point(a)}, {point(b)}}, {"TeleportCursor 300 400", "TeleportCursor 350 420"}},
+        {"a move hovers once", {{point(a)}, {}, {}}, {"TeleportMouseCursor 300 400"}},
+        {"each move hovers",
+         {{point(a)}, {point(b)}},
+         {"TeleportMouseCursor 300 400", "TeleportMouseCursor 350 420"}},
         {"a mouse that stands still leaves the cursor", {{}, {}}, {}},
         {"a held button owns the cursor, and its release point is no move",
          {{down(a)}, {move(b)}, {up(b)}, {}},
+         {"TeleportMouseCursor 300 400", "PlayerClick", "PlayerClickEnded"}},
+        {"a button goes down and the mouse moves on in one frame: the press is where it went down",
+         {{down(a), move(b)}},
+         {"TeleportMouseCursor 300 400", "PlayerClick"}},
+        {"a finger lifted elsewhere is no hover",
+         {{fingerDown(a)}, {fingerUp(b)}, {}},
          {"TeleportCursor 300 400", "PlayerClick", "PlayerClickEnded"}},
     };
     for (const Row& row : rows) {

@@ -132,6 +132,30 @@ TEST_F(PlayerCharacterTest, AnimationEventsReachTheRoutinesByName) {
     EXPECT_EQ(Heard(), (std::vector<std::string>{"play:fighter.readyDefendKnight"}));
 }
 
+// A hit taken through the fighter's own event: the shield's sound when it holds one up, the
+// armour's otherwise.
+TEST_F(PlayerCharacterTest, AHitTakenSoundsTheShieldOrTheArmour) {
+    const struct {
+        Skin skin;
+        bool shielded;
+        const char* heard;
+    } cases[] = {
+        {Skin::knight, true, "play:fighter.shieldedKnight1"},
+        {Skin::knight, false, "play:fighter.armorKnight1"},
+        {Skin::skeleton, true, "play:fighter.shieldedSkeleton1"},
+        {Skin::skeleton, false, "play:fighter.armorSkeleton1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        pc->playerSkin = c.skin;
+        pc->shielded = c.shielded;
+        Engine::Random::ScriptInts({1});
+        rig.device.calls.clear();
+        pc->OnAnimationEvent("TakeAttack");
+        EXPECT_EQ(Heard(), (std::vector<std::string>{c.heard}));
+    }
+}
+
 // The fighter clips as the scene builds them: events where a reader expects them and the
 // fight clips inside the shortest fight timer.
 TEST(FighterControllerTest, ClipsCarryTheirEventsAndFitTheFightTimer) {

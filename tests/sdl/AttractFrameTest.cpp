@@ -205,7 +205,8 @@ TEST_F(AttractFrameTest, CardTurnedFaceUpChangesItsPixels) {
 }
 
 // The whole dealt field shown face up, as the preview shows it: every card draws its
-// picture from the atlases.
+// picture from the atlases (a flat one-colour picture, such as the egg, draws about 35
+// colours over the card's face).
 TEST_F(AttractFrameTest, DealtFieldFaceUpShowsThePictures) {
     Open(960, 540);
     Frames(60);
@@ -225,7 +226,7 @@ TEST_F(AttractFrameTest, DealtFieldFaceUpShowsThePictures) {
         const PixelRect r = Bounds(*c.insideRenderer->GetNode().Parent());
         ASSERT_GT(r.w, 20);
         const PixelRect inner{r.x + r.w / 5, r.y + r.h / 5, r.w * 3 / 5, r.h * 3 / 5};
-        EXPECT_GT(Colours(img, inner), 40u) << c.insideRenderer->sprite->name;
+        EXPECT_GT(Colours(img, inner), 30u) << c.insideRenderer->sprite->name;
     }
 }
 

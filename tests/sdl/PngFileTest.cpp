@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/fuzz/PngTarget.h"
+
 namespace Engine {
 namespace {
 
@@ -113,6 +115,20 @@ TEST(PngFileTest, BadFilesAreClearErrors) {
         EXPECT_FALSE(ReadPng(tmp / c.file, error)) << c.file;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.file << ": " << error;
     }
+}
+
+// Every saved input of the PNG reader's fuzzer goes through the fuzzer's own entry.
+TEST(PngFileTest, SavedFuzzInputsRunClean) {
+    int count = 0;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(VARNHOLT_SOURCE_DIR) / "tests" / "fuzz_cases" / "png_file")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().string());
+        Varnholt::Fuzz::PngFile(bytes.data(), bytes.size());
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace

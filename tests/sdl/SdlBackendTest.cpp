@@ -548,12 +548,25 @@ Uint32 GiveFocusBack(Uint32, void*) {
     return 0;
 }
 
-TEST_F(SdlBackendTest, NumericPadAndPageKeysReachInput) {
+// The numeric pad, the page keys, both ends and the middle of the digit and letter ranges,
+// and a phone's back key, which is the game's Escape.
+TEST_F(SdlBackendTest, NumericPadPageDigitLetterAndBackKeysReachInput) {
     Open();
     scene.Start();
     const std::pair<SDL_Scancode, Key> keys[] = {
-        {SDL_SCANCODE_KP_0, Key::Numpad0}, {SDL_SCANCODE_KP_1, Key::Numpad1},   {SDL_SCANCODE_KP_9, Key::Numpad9},
-        {SDL_SCANCODE_PAGEUP, Key::PageUp}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_KP_0, Key::Numpad0},
+        {SDL_SCANCODE_KP_1, Key::Numpad1},
+        {SDL_SCANCODE_KP_9, Key::Numpad9},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_5, Key::Digit5},
+        {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_M, Key::M},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_AC_BACK, Key::Escape},
     };
     for (const auto& [scancode, key] : keys) {
         SDL_Event e{};
@@ -563,6 +576,41 @@ TEST_F(SdlBackendTest, NumericPadAndPageKeysReachInput) {
     }
     backend->Pump(scene);
     for (const auto& [scancode, key] : keys) EXPECT_TRUE(Input::GetKeyDown(key)) << Input::KeyName(key);
+}
+
+// A pad's start, X, Y and shoulder buttons by their place on the pad, and both triggers
+// pulled all the way.
+TEST_F(SdlBackendTest, PadButtonsAndTriggersReachInput) {
+    Open();
+    scene.Start();
+    const std::pair<SDL_GameControllerButton, GamepadButton> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
+        {SDL_CONTROLLER_BUTTON_X, GamepadButton::West},
+        {SDL_CONTROLLER_BUTTON_Y, GamepadButton::North},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::LeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::RightShoulder},
+    };
+    for (const auto& [sdl, button] : buttons) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = static_cast<Uint8>(sdl);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    for (const SDL_GameControllerAxis axis :
+         {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = static_cast<Uint8>(axis);
+        e.caxis.value = 32767;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    backend->Pump(scene);
+    for (const auto& [sdl, button] : buttons)
+        EXPECT_TRUE(Input::GetButtonDown(button)) << static_cast<int>(sdl);
+    EXPECT_FALSE(Input::GetButtonDown(GamepadButton::South));
+    EXPECT_FALSE(Input::GetButtonDown(GamepadButton::East));
+    EXPECT_NEAR(Input::gamepad.leftTrigger, 1, 1e-3);
+    EXPECT_NEAR(Input::gamepad.rightTrigger, 1, 1e-3);
 }
 
 TEST_F(SdlBackendTest, WithoutRunningInTheBackgroundThePumpSleepsUntilFocused) {

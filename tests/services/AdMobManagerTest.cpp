@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CallLog.h"
@@ -207,6 +211,68 @@ TEST(AdMobManagerTest, EveryWayAnInterstitialEndsContinuesTheWaitingStepExactlyO
                 EXPECT_TRUE(GameState.interstitialRequestAllowed);
             }
         }
+}
+
+// The local client with its interstitials' closed events watched: which frame each came in,
+// and whether the game's continuation ran inside one.
+struct WatchedClient final : IAdClient, IAdContinuations {
+    void SetPauseOnBackground(bool pause) override { inner.SetPauseOnBackground(pause); }
+    void SetRequestConfiguration(const AdRequestConfiguration& c) override {
+        inner.SetRequestConfiguration(c);
+    }
+    void Initialize(std::function<void()> done) override { inner.Initialize(std::move(done)); }
+    std::unique_ptr<IBannerView> CreateBanner(std::string_view unit, BannerSize size, BannerPosition at,
+                                              AdEvents events) override {
+        return inner.CreateBanner(unit, size, at, std::move(events));
+    }
+    std::unique_ptr<IInterstitialAd> CreateInterstitial(std::string_view unit, AdEvents events) override {
+        events.closed = [this, closed = std::move(events.closed)] {
+            closedFrame = Engine::Time::frameCount;
+            inClosedEvent = true;
+            if (closed) closed();
+            inClosedEvent = false;
+        };
+        return inner.CreateInterstitial(unit, std::move(events));
+    }
+    void RunOnMainThread(std::function<void()> action) override { inner.RunOnMainThread(std::move(action)); }
+
+    void RestartGamePrepare() override { Continued(); }
+    void QuitToMainPrepare() override { Continued(); }
+    void ExitAppAfterAd() override { Continued(); }
+    void AllowFadeInNextMenu() override {}
+    void Continued() {
+        ++continuations;
+        continuedFrame = Engine::Time::frameCount;
+        continuedInEvent = inClosedEvent;
+    }
+
+    LocalAdClient inner;
+    bool inClosedEvent = false, continuedInEvent = false;
+    std::uint64_t closedFrame = 0, continuedFrame = 0;
+    int continuations = 0;
+};
+
+TEST(AdMobManagerTest, AClosedAdvertsContinuationArrivesInALaterFrameNotInsideTheEvent) {
+    WatchedClient client;
+    AdMobManager ads;
+    ads.Connect(client, client);
+    ads.Awake();
+    ads.Start();
+    const auto frame = [&] {
+        Engine::Time::deltaTime = 1.0f / 30.0f;
+        Engine::Time::realtimeSinceStartup += 1.0 / 30.0;
+        client.inner.Update();
+        ++Engine::Time::frameCount;
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    ads.RequestInterstitial();
+    for (int i = 0; i < 45; ++i) frame();
+    ASSERT_TRUE(ads.IsInterstitialAdLoaded());
+    ads.ShowInterstitial(Action::RestartGame);
+    for (int i = 0; i < 10 && client.continuations == 0; ++i) frame();
+    ASSERT_EQ(client.continuations, 1);
+    EXPECT_FALSE(client.continuedInEvent);
+    EXPECT_GT(client.continuedFrame, client.closedFrame);
 }
 
 TEST(AdMobManagerTest, WithAdvertsDisabledNothingIsCreatedShownHiddenOrDestroyed) {

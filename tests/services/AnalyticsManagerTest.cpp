@@ -1,16 +1,19 @@
 #include "services/AnalyticsManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/GameState.h"
 #include "engine/Time.h"
 #include "services/LocalAnalyticsLog.h"
+#include "tests/FileSizeLimit.h"
 
 namespace {
 using namespace Varnholt;
@@ -60,6 +63,9 @@ const EventCase kEvents[] = {
     {"preview 5 s", 3, 5, 2, 3, 20, 3, 1, 0, Send::Win, 1, "singleplayer_win",
      R"({"game_bg":"red","game_cards":"magic","game_mode":"battle","game_size":"7x7","game_lives":20,)"
      R"("game_preview":5,"game_difficulty":1,"game_lenght":1})"},
+    {"preview off on the violet ground", 4, 4, 0, 1, 5, 0, 1, 0, Send::Lose, 33, "singleplayer_lose",
+     R"({"game_bg":"violet","game_cards":"fruit","game_mode":"normal","game_size":"5x5","game_lives":5,)"
+     R"("game_preview":0,"game_difficulty":1,"game_lenght":33})"},
     {"leaving in English", 0, 0, 0, 0, 0, 0, 0, 0, Send::Quit, 0, "app_quit",
      R"({"app_language":"English","app_duration":42})"},
     {"leaving in Korean", 0, 0, 0, 0, 0, 0, 0, 10, Send::Quit, 0, "app_quit",
@@ -166,6 +172,85 @@ TEST(LocalAnalyticsLogTest, AnUnwritableFolderGivesOneMessageAndTheGameGoesOn) {
     EXPECT_TRUE(log.Failed());
     EXPECT_NE(err.find("analytics log"), std::string::npos) << err;
     EXPECT_EQ(err.find("varnholt:"), err.rfind("varnholt:")) << "one message only: " << err;
+}
+
+// Anything but a regular file of its own in the log's place is never written through: a
+// link (to a file, or to nothing yet) would have the game write into another file, a FIFO
+// would hold it up. It says so once, and the log stays off for the run.
+TEST(LocalAnalyticsLogTest, ALinkOrFifoInItsPlaceIsReportedOnceAndLeftAlone) {
+    struct Case {
+        const char* what;
+        bool fifo;
+        bool targetExists;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to a file", false, true, "is a link"},
+        {"a link to nothing yet", false, false, "is a link"},
+        {"a FIFO", true, false, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = TestFolder();
+        const fs::path other = dir / "someone-elses.txt";
+        if (c.targetExists) std::ofstream(other) << "theirs\n";
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0600), 0);
+        else
+            fs::create_symlink(other, dir / "analytics.jsonl");
+        testing::internal::CaptureStderr();
+        {
+            LocalAnalyticsLog log(dir);
+            for (int i = 0; i < 3; ++i) log.LogEvent("app_quit", {{"app_duration", i}});
+            EXPECT_TRUE(log.Failed());
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_EQ(err.find("varnholt:"), err.rfind("varnholt:")) << "one message only: " << err;
+        EXPECT_EQ(fs::exists(other), c.targetExists);
+        if (c.targetExists) {
+            std::stringstream text;
+            text << std::ifstream(other).rdbuf();
+            EXPECT_EQ(text.str(), "theirs\n");
+        }
+    }
+}
+
+// A log cut off mid-line (a full disk, a kill) gets a line break before the next event, so
+// the event stays a line of its own; and a write that fails part of the way through leaves
+// no half line behind.
+TEST(LocalAnalyticsLogTest, LinesStayWholeAfterATornOneAndWhenTheDiskFills) {
+    const fs::path dir = TestFolder();
+    const fs::path file = dir / "analytics.jsonl";
+    const std::string torn = R"({"time":"2026-12-30T10:00:00Z","event":"app_quit","para)";
+    std::ofstream(file) << R"({"time":"2026-12-30T09:00:00Z","event":"app_quit","params":{}})" "\n" << torn;
+    LocalAnalyticsLog(dir).LogEvent("app_quit", {{"app_duration", 1}});
+    {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], torn);
+        const ordered_json last = ordered_json::parse(lines[2]);
+        EXPECT_EQ(last["params"]["app_duration"], 1);
+    }
+
+    std::stringstream before;
+    before << std::ifstream(file, std::ios::binary).rdbuf();
+    // A file-size limit a few bytes past the end stops the write part of the way, as a full
+    // disk would.
+    testing::internal::CaptureStderr();
+    LocalAnalyticsLog log(dir);
+    {
+        const Testing::FileSizeLimit limit(fs::file_size(file) + 10);
+        log.LogEvent("app_quit", {{"app_language", std::string("English")}, {"app_duration", 2}});
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.Failed());
+    EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+    std::stringstream after;
+    after << std::ifstream(file, std::ios::binary).rdbuf();
+    EXPECT_EQ(after.str(), before.str()) << "no part of the line is left";
 }
 
 TEST(LocalAnalyticsLogTest, OffInTheEnvironmentTurnsItOff) {

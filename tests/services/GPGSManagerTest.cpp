@@ -1,9 +1,11 @@
 #include "services/GPGSManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +165,23 @@ TEST(GPGSManagerTest, TwoQuickPressesStartOneSignInAndTheNameComesLater) {
     EXPECT_TRUE(SaveMan.autoSignIn);
     // The first sign-in created the profile with the account's name.
     EXPECT_TRUE(fs::exists(dir / "games-profile.json"));
+}
+
+// The sign-in button on a service that refuses: the saved choice stays what it was, either way.
+TEST(GPGSManagerTest, APressedSignInThatFailsLeavesTheSavedChoiceAsItWas) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        const fs::path dir = TestFolder();
+        LocalGamesClient::Script script;
+        script.signInOutcomes = {false};
+        OnlineRun run(dir / "games-profile.json", script);
+        SaveMan.autoSignIn = saved;
+        run.gpgs.GPGSSign();
+        run.RunFor(2);
+        EXPECT_EQ(run.notices.log.Entries(), (std::vector<std::string>{"GPGSSetLogging", "GPGSLoggedOut"}));
+        EXPECT_EQ(SaveMan.autoSignIn, saved);
+        EXPECT_FALSE(run.gpgs.signInBusy);
+    }
 }
 
 TEST(GPGSManagerTest, SignOutClearsTheSavedChoiceAtOnceAndReportsOnlyWhenTheServiceConfirms) {
@@ -354,6 +373,34 @@ TEST(GPGSManagerTest, ADamagedProfileIsMovedAsideAndSignInStillWorks) {
     EXPECT_NE(err.find("damaged"), std::string::npos) << err;
     EXPECT_EQ(run.gpgs.GPGSGetName(), "tester");
     EXPECT_TRUE(fs::exists(dir / "games-profile.json.damaged-1"));
+}
+
+// A profile that is a FIFO or a link to a device is set aside unread, as a damaged one is:
+// the sign-in neither hangs nor reads forever, and the new profile is written beside it.
+TEST(GPGSManagerTest, AProfileThatIsNoPlainFileIsSetAsideAndSignInStillWorks) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type aside;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::symlink},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = TestFolder();
+        c.make(dir / "games-profile.json");
+        testing::internal::CaptureStderr();
+        OnlineRun run(dir / "games-profile.json");
+        run.SignIn();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+        EXPECT_EQ(run.gpgs.GPGSGetName(), "tester");
+        EXPECT_EQ(fs::symlink_status(dir / "games-profile.json.damaged-1").type(), c.aside);
+        EXPECT_EQ(fs::symlink_status(dir / "games-profile.json").type(), fs::file_type::regular);
+    }
 }
 
 TEST(GPGSManagerTest, AProfileThatCannotBeCreatedSignsNobodyIn) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -87,6 +88,25 @@ TEST(ThreadDispatcherTest, AnActionQueuedByAnActionRunsInTheSameDrain) {
     ThreadDispatcher::Drain();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(ThreadDispatcher::HasQueuedActions());
+}
+
+// A frame with nothing queued reads the flag and takes no lock: a drain from another thread
+// while an action holds the lock comes back at once instead of waiting for it.
+TEST(ThreadDispatcherTest, ADrainWithNothingQueuedReturnsAtOnceDuringAnotherDrain) {
+    std::promise<void> returned;
+    std::future<void> done = returned.get_future();
+    std::thread other;
+    bool backInTime = false;
+    ThreadDispatcher::RunOnMainThread([&] {
+        other = std::thread([&] {
+            ThreadDispatcher::Drain();
+            returned.set_value();
+        });
+        backInTime = done.wait_for(5s) == std::future_status::ready;
+    });
+    ThreadDispatcher::Drain();
+    other.join();
+    EXPECT_TRUE(backInTime);
 }
 
 TEST(ThreadDispatcherTest, TheFirstLiveDispatcherIsTheInstanceAndEitherGoingClearsIt) {

@@ -11,6 +11,7 @@
 #include "core/Localization.h"
 #include "core/SaveMan.h"
 #include "engine/Widgets.h"
+#include "match/LevelManager.h"
 #include "tests/ui/MenuDriver.h"
 
 namespace Varnholt {
@@ -253,7 +254,20 @@ TEST(FinishScreenTest, ColumnHeadsNameOrPictureBothSides) {
     }
 }
 
-// Twelve counters of distinct values: each statistic shows its own.
+// The pause button still hovered when the match ended: the finish screen comes up with no
+// button selected and the pause button drawn normal again.
+TEST(FinishScreenTest, PreparingItClearsTheHoverState) {
+    FinishRig rig;
+    GUIManager& g = rig.gui;
+    g.buttonSelected = GameConstants::ButtonId::InGamePause;
+    g.inGamePauseButtonImage->sprite = g.buttonSquareSmallHoveredSprite1;
+    GameState.leftWon = true;
+    rig.Finish();
+    EXPECT_EQ(g.buttonSelected, GameConstants::ButtonId::None);
+    EXPECT_EQ(g.inGamePauseButtonImage->sprite, g.buttonSquareSmallNormalSprite1);
+}
+
+// Twelve counters and two think times of distinct values: each statistic shows its own.
 TEST(FinishScreenTest, EveryStatisticShowsItsOwnCounter) {
     FinishRig rig;
     GameState.gameMode = 1;
@@ -268,6 +282,9 @@ TEST(FinishScreenTest, EveryStatisticShowsItsOwnCounter) {
     GameState.rightDefendPairs = 19;
     GameState.leftMisses = 23;
     GameState.rightMisses = 29;
+    MatchClock& clock = rig.d.GetGame().Level().clock;
+    clock.leftThinkTime = 75;
+    clock.rightThinkTime = 3723;
     rig.Finish();
     const GUIManager& g = rig.gui;
     const std::array<std::pair<const Engine::Text*, const char*>, 12> shown = {{
@@ -285,8 +302,8 @@ TEST(FinishScreenTest, EveryStatisticShowsItsOwnCounter) {
         {g.statsPlayerRightMissedPairs, "29"},
     }};
     for (const auto& [text, value] : shown) EXPECT_EQ(text->text, value) << text->GetNode().Name();
-    EXPECT_FALSE(g.statsPlayerLeftTimeSpendThink->text.empty());
-    EXPECT_FALSE(g.statsPlayerRightTimeSpendThink->text.empty());
+    EXPECT_EQ(g.statsPlayerLeftTimeSpendThink->text, "01:15");
+    EXPECT_EQ(g.statsPlayerRightTimeSpendThink->text, "1:02:03");
 }
 
 }  // namespace

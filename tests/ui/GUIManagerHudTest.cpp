@@ -252,6 +252,29 @@ TEST_F(HudTest, PairsCounterHiddenForRelaxAndBackAfterReset) {
     }
 }
 
+// A turn marker the scene switched off is back, and in its reset state, after the next reset.
+TEST_F(HudTest, TheResetBringsAHiddenTurnMarkerBack) {
+    struct Row {
+        const char* name;
+        bool hideLeft, hideRight;
+    };
+    for (const Row& r : {Row{"left", true, false}, Row{"right", false, true}, Row{"both", true, true}}) {
+        SCOPED_TRACE(r.name);
+        gui.EnableLeftPlayerMarker();
+        driver.Step(3);
+        if (r.hideLeft) gui.DisableLeftPlayerMarker();
+        if (r.hideRight) gui.DisableRightPlayerMarker();
+        ASSERT_FALSE(gui.leftPlayerNameAnimator->GetNode().ActiveSelf() &&
+                     gui.rightPlayerNameAnimator->GetNode().ActiveSelf());
+        gui.ResetInGameHUD();
+        driver.Step(3);
+        EXPECT_TRUE(gui.leftPlayerNameAnimator->GetNode().ActiveSelf());
+        EXPECT_TRUE(gui.rightPlayerNameAnimator->GetNode().ActiveSelf());
+        EXPECT_FALSE(gui.leftPlayerNameAnimator->IsInState("On"));
+        EXPECT_FALSE(gui.rightPlayerNameAnimator->IsInState("On"));
+    }
+}
+
 TEST_F(HudTest, TopPanelLightsStayUntilTheRoundEnds) {
     gui.ResetTopHUDBG();
     gui.SetTopHUDActive(false);

@@ -169,26 +169,54 @@ TEST_F(RulesTest, OtherButtonsChangeNothing) {
 }
 
 // The character and side preview: the human's fighter stands on the human's side, left
-// banners blue, right banners red, "P1" over the human and "AI" over the computer.
+// banners blue, right banners red, "P1" over the human and "AI" over the computer. In a
+// classic relax match the human plays alone: only its side's banner and shadow show, and
+// the other side's names are empty.
 TEST_F(RulesTest, CharacterPreview) {
     struct Row {
         Skin skin;
         int side;
         bool knightLeft;
+        bool relax = false;
+        int mode = 0;
+        const char* nameLeft = "P1";
+        const char* nameRight = "AI";
+        bool alone = false;  // only the human's banner and shadow show
     };
-    for (const Row& r : {Row{Skin::knight, 0, true}, Row{Skin::knight, 1, false},
-                         Row{Skin::skeleton, 0, false}, Row{Skin::skeleton, 1, true}}) {
-        SCOPED_TRACE(std::to_string(ToInt(r.skin)) + "/" + std::to_string(r.side));
+    const Row rows[] = {
+        {Skin::knight, 0, true},
+        {Skin::knight, 1, false, false, 0, "AI", "P1"},
+        {Skin::skeleton, 0, false},
+        {Skin::skeleton, 1, true, false, 0, "AI", "P1"},
+        {Skin::knight, 0, true, true, 0, "P1", "", true},
+        {Skin::skeleton, 1, true, true, 0, "", "P1", true},
+        {Skin::knight, 1, false, true, 1, "AI", "P1"},  // relax counts in classic only
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(ToInt(r.skin)) + "/" + std::to_string(r.side) +
+                     (r.relax ? " relax" : "") + " mode " + std::to_string(r.mode));
+        GameState.relaxMode = r.relax;
+        GameState.gameMode = r.mode;
+        const bool humanLeft = r.side == 0;
+        // Each banner and shadow starts the opposite of what a lone human would leave.
+        for (Engine::Image* i : {gui.gameRulesPreviewSP1BannerLeft, gui.gameRulesPreviewSP1ShadowLeft,
+                                 gui.gameRulesPreviewSP2BannerLeft, gui.gameRulesPreviewSP2ShadowLeft})
+            i->GetNode().SetActive(!humanLeft);
+        for (Engine::Image* i : {gui.gameRulesPreviewSP1BannerRight, gui.gameRulesPreviewSP1ShadowRight,
+                                 gui.gameRulesPreviewSP2BannerRight, gui.gameRulesPreviewSP2ShadowRight})
+            i->GetNode().SetActive(humanLeft);
         gui.RefreshCharacterPreview(r.skin, r.side);
         const Engine::Sprite* knight = gui.characterKnightSprite;
         const Engine::Sprite* skeleton = gui.characterSkeletonSprite;
-        for (auto [left, right, bannerLeft, bannerRight, nameLeft, nameRight] :
+        for (auto [left, right, bannerLeft, bannerRight, shadowLeft, shadowRight, nameLeft, nameRight] :
              {std::tuple{gui.gameRulesPreviewSP1CharacterLeft, gui.gameRulesPreviewSP1CharacterRight,
                          gui.gameRulesPreviewSP1BannerLeft, gui.gameRulesPreviewSP1BannerRight,
+                         gui.gameRulesPreviewSP1ShadowLeft, gui.gameRulesPreviewSP1ShadowRight,
                          gui.gameRulesCharacterNameSP1LeftPreviewText,
                          gui.gameRulesCharacterNameSP1RightPreviewText},
               std::tuple{gui.gameRulesPreviewSP2CharacterLeft, gui.gameRulesPreviewSP2CharacterRight,
                          gui.gameRulesPreviewSP2BannerLeft, gui.gameRulesPreviewSP2BannerRight,
+                         gui.gameRulesPreviewSP2ShadowLeft, gui.gameRulesPreviewSP2ShadowRight,
                          gui.gameRulesCharacterNameSP2LeftPreviewText,
                          gui.gameRulesCharacterNameSP2RightPreviewText}}) {
             EXPECT_EQ(left->sprite, r.knightLeft ? knight : skeleton);
@@ -197,8 +225,13 @@ TEST_F(RulesTest, CharacterPreview) {
                       r.knightLeft ? gui.bannerKnightBlueSprite : gui.bannerSkeletonBlueSprite);
             EXPECT_EQ(bannerRight->sprite,
                       r.knightLeft ? gui.bannerSkeletonRedSprite : gui.bannerKnightRedSprite);
-            EXPECT_EQ(nameLeft->text, r.side == 0 ? "P1" : "AI");
-            EXPECT_EQ(nameRight->text, r.side == 0 ? "AI" : "P1");
+            EXPECT_EQ(nameLeft->text, r.nameLeft);
+            EXPECT_EQ(nameRight->text, r.nameRight);
+            if (!r.alone) continue;
+            EXPECT_EQ(bannerLeft->GetNode().ActiveSelf(), humanLeft);
+            EXPECT_EQ(shadowLeft->GetNode().ActiveSelf(), humanLeft);
+            EXPECT_EQ(bannerRight->GetNode().ActiveSelf(), !humanLeft);
+            EXPECT_EQ(shadowRight->GetNode().ActiveSelf(), !humanLeft);
         }
     }
 }

@@ -2,6 +2,7 @@
 // language lacks, and a language switch refilling all of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/GameState.h"
 #include "core/Localization.h"
 #include "engine/Widgets.h"
+#include "tests/audio/AudioTestRig.h"
 #include "ui/GUIManager.h"
 
 namespace Varnholt {
@@ -142,9 +144,29 @@ TEST(GUIManagerTextsTest, AKeyTheLanguageLacksReadsErrorEverywhere) {
     for (auto& t : rig.targets) EXPECT_EQ(GUIManagerTestAccess::Read(rig.gui, t), "ERROR") << t.name;
 }
 
+// A language whose every text is its own key, so a target filled from another key shows it
+// (in the game's own table some keys read alike in every language).
+TEST(GUIManagerTextsTest, EveryTargetReadsItsOwnKey) {
+    TextsRig rig;
+    // Keys repeat across targets, and a key met twice would stop the load: each goes in once.
+    std::string xml = "<l><English>";
+    std::vector<std::string> seen;
+    for (auto& t : rig.targets) {
+        if (std::find(seen.begin(), seen.end(), t.key) != seen.end()) continue;
+        seen.emplace_back(t.key);
+        xml += std::string("<text name=\"") + t.key + "\">" + t.key + "</text>";
+    }
+    xml += "</English></l>";
+    ASSERT_EQ(seen.size(), 60u);
+    ASSERT_EQ(Localization::LoadLanguageFromText(xml, "English"), "");
+    rig.gui.ApplyLocalizedTexts();
+    for (auto& t : rig.targets) EXPECT_EQ(GUIManagerTestAccess::Read(rig.gui, t), t.key) << t.name;
+}
+
 // English texts from the game's text asset, then a switch to every other language refills
-// every widget and every cached text from that language.
+// every widget and every cached text from that language, and clicks.
 TEST(GUIManagerTextsTest, LanguageSwitchRefillsEveryText) {
+    Testing::AudioRig audio;
     TextsRig rig;
     ASSERT_EQ(Localization::LoadLanguage("English"), "");
     rig.gui.ApplyLocalizedTexts();
@@ -155,7 +177,9 @@ TEST(GUIManagerTextsTest, LanguageSwitchRefillsEveryText) {
         GameState.language = language;
         SCOPED_TRACE(std::string(GameState.GetLanguageName()));
         for (auto& t : rig.targets) GUIManagerTestAccess::Write(rig.gui, t, "stale");
+        const std::size_t clicks = audio.Plays("UIClick").size();
         rig.gui.SwitchLanguages();
+        EXPECT_EQ(audio.Plays("UIClick").size(), clicks + 1);
         for (auto& t : rig.targets) {
             const std::string text = GUIManagerTestAccess::Read(rig.gui, t);
             EXPECT_EQ(text, Localization::GetText(t.key)) << t.name;

@@ -207,19 +207,24 @@ struct OpeningCase {
     bool leftOpens;
     bool rightLabelHidden;  // the relax match's empty side
     bool leftLabelHidden;
+    const char* leftName;  // the name labels once the match's rules are in
+    const char* rightName;
 };
 
-// A draw above 0.5 opens on the left; a relax classic match always opens on the human's side
-// and hides the empty side's label, banner and pairs counter; relax changes nothing in battle.
+// A draw above 0.5 opens on the left, the arrow swinging from 0 degrees (from 360 for the
+// right); a relax classic match always opens on the human's side and hides the empty side's
+// label, banner and pairs counter; relax changes nothing in battle. The labels name the sides
+// as the rules page set them (relax classic makes both human), not as the attract match had them.
 TEST(MatchFlowTest, OpeningSideOfANewMatch) {
     const OpeningCase cases[] = {
-        {"one player, draw 0.7", false, false, 0, 0, 0.7f, true, false, false},
-        {"one player, draw 0.3", false, false, 0, 0, 0.3f, false, false, false},
-        {"one player, draw 0.5", false, false, 1, 0, 0.5f, false, false, false},
-        {"two players, draw 0.7", true, false, 1, 0, 0.7f, true, false, false},
-        {"relax classic, human left", false, true, 0, 0, 0.3f, true, true, false},
-        {"relax classic, human right", false, true, 0, 1, 0.7f, false, false, true},
-        {"relax ticked, battle", false, true, 1, 0, 0.3f, false, false, false},
+        {"one player, draw 0.7", false, false, 0, 0, 0.7f, true, false, false, "P1", "AI"},
+        {"one player, draw 0.3", false, false, 0, 0, 0.3f, false, false, false, "P1", "AI"},
+        {"one player, draw 0.5", false, false, 1, 0, 0.5f, false, false, false, "P1", "AI"},
+        {"one player on the right", false, false, 0, 1, 0.3f, false, false, false, "AI", "P1"},
+        {"two players, draw 0.7", true, false, 1, 0, 0.7f, true, false, false, "P1", "P2"},
+        {"relax classic, human left", false, true, 0, 0, 0.3f, true, true, false, "P1", "P1"},
+        {"relax classic, human right", false, true, 0, 1, 0.7f, false, false, true, "P1", "P1"},
+        {"relax ticked, battle", false, true, 1, 0, 0.3f, false, false, false, "P1", "AI"},
     };
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,6 +242,9 @@ TEST(MatchFlowTest, OpeningSideOfANewMatch) {
         EXPECT_EQ(GameState.demoStarter, c.leftOpens ? 1 : 2);
         EXPECT_EQ(rig.level.arrowTargetAngle,
                   c.leftOpens ? GameConstants::leftTurnArrowAngle : GameConstants::rightTurnArrowAngle);
+        EXPECT_EQ(rig.level.arrowStartAngle, c.leftOpens ? 0 : 360);
+        EXPECT_EQ(rig.gui.LeftPlayerNameText->text, c.leftName);
+        EXPECT_EQ(rig.gui.RightPlayerNameText->text, c.rightName);
         EXPECT_EQ(rig.gui.rightPlayerNameAnimator->GetNode().ActiveSelf(), !c.rightLabelHidden);
         EXPECT_EQ(rig.gui.leftPlayerNameAnimator->GetNode().ActiveSelf(), !c.leftLabelHidden);
         EXPECT_EQ(rig.gui.rightPlayerCardsAnimator->GetNode().ActiveSelf(), !c.rightLabelHidden);
@@ -249,7 +257,8 @@ TEST(MatchFlowTest, OpeningSideOfANewMatch) {
 }
 
 // Every rematch opens on the other side than the one before, whatever the outcome; a
-// demoStarter of neither side falls back on a draw that opens on the right above 0.5.
+// demoStarter of neither side falls back on a draw that opens on the right above 0.5. A battle
+// rematch sounds its horn once the in-game screen is in, not at the dark midpoint.
 TEST(MatchFlowTest, RematchesAlternateTheOpeningSide) {
     for (const bool fromFinish : {false, true}) {
         SCOPED_TRACE(fromFinish ? "rematch from the finish screen" : "rematch from the pause menu");
@@ -263,6 +272,8 @@ TEST(MatchFlowTest, RematchesAlternateTheOpeningSide) {
         Engine::Random::Reset();
         bool left = GameState.leftTurn;
         ASSERT_TRUE(left);
+        Engine::Trace::enabled = true;
+        const std::string horn = SoundEntry(AudioManager::Instance()->UIStartGameCountdownFinishedAClip);
         for (int rematch = 0; rematch < 3; ++rematch) {
             SCOPED_TRACE(rematch);
             if (fromFinish) {
@@ -274,7 +285,12 @@ TEST(MatchFlowTest, RematchesAlternateTheOpeningSide) {
                 rig.Pause();
                 ASSERT_TRUE(rig.d.Tap("Restart Button"));
             }
+            const int horns = TraceCount(horn);
+            ASSERT_TRUE(rig.d.RunUntil([&] { return rig.d.Fader().FadeInActive(); }, 30));
+            EXPECT_EQ(TraceCount(horn), horns);
             ASSERT_TRUE(rig.Settle(MenuScreen::inGameMenu));
+            EXPECT_EQ(TraceCount(horn), horns + 1);
+            EXPECT_EQ(rig.level.arrowStartAngle, left ? 360 : 0);
             EXPECT_EQ(GameState.leftTurn, !left);
             EXPECT_EQ(GameState.demoStarter, left ? 2 : 1);
             EXPECT_TRUE(GameState.matchRunning);

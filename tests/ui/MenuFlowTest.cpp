@@ -156,6 +156,25 @@ TEST(MenuFlowTest, IdleReturnToTheOverlay) {
     }
 }
 
+// A cursor move at 5 s on the main menu, with or without a click held, gives it the full 10 s
+// again: the overlay comes back on the 300th frame after the move.
+TEST(MenuFlowTest, CursorMoveRefillsTheIdleCountdown) {
+    for (bool clickHeld : {false, true}) {
+        SCOPED_TRACE(clickHeld ? "click held" : "no click");
+        Game::ResetStaticRecords();
+        AttractRig rig;
+        rig.Go([](GUIManager& g) { g.ShowMainMenu(); }, MenuScreen::mainMenu);
+        rig.driver.Step(150);
+        rig.gui.startButtonPress = clickHeld;
+        rig.gui.MoveCursor({1, 0});
+        rig.driver.Step(299);
+        EXPECT_EQ(GameState.currentScreen, MenuScreen::mainMenu);
+        rig.driver.Step(1);
+        EXPECT_NE(GameState.currentScreen, MenuScreen::mainMenu);
+        EXPECT_FALSE(rig.gui.idleTimerActive);
+    }
+}
+
 // The countdown fires once; entering the main menu again arms it again.
 TEST(MenuFlowTest, IdleCountdownFiresOncePerVisit) {
     AttractRig rig;
@@ -184,13 +203,22 @@ TEST(MenuFlowTest, ExitConfirmedSavesAndQuitsDeclinedDoesNeither) {
         const int flushes = rig.driver.Prefs().saves;
         ASSERT_EQ(rig.driver.GetGame().AdClient()->LiveAdverts(), 1u);
         if (confirm) {
+            // The credits music at full volume, which the exit takes down to nothing in 0.4 s.
+            Engine::AudioSource& music = *AudioManager::Instance()->musicASource;
+            ASSERT_TRUE(rig.driver.RunUntil([&] { return music.volume >= 1; }, 120));
             rig.gui.ExitAppConfirmButton();
             EXPECT_EQ(GameState.currentScreen, MenuScreen::loading);
             float db = 0;
             ASSERT_TRUE(rig.driver.GetGame().Mixer().GetFloat("sfxVol", db));
             EXPECT_LE(db, -79);
             EXPECT_TRUE(SaveMan.soundEnabled);  // the silence is not stored
-            rig.driver.Step(29);
+            rig.driver.Step(6);
+            EXPECT_NEAR(music.volume, 0.5f, 0.01f);
+            rig.driver.Step(5);
+            EXPECT_GT(music.volume, 0);
+            rig.driver.Step(2);
+            EXPECT_EQ(music.volume, 0);
+            rig.driver.Step(16);
             EXPECT_FALSE(Engine::Application::quitRequested);
             rig.driver.Step(1);
             EXPECT_TRUE(Engine::Application::quitRequested);

@@ -96,5 +96,33 @@ TEST(MenuCardTest, TurnGoesToTheOtherFace) {
     }
 }
 
+// The inside and outside faces take their picture and flip, and are drawn at scale 20.
+TEST(MenuCardTest, InsideAndOutsideFacesAreScaledUp) {
+    struct Face {
+        const char* name;
+        void (MenuCard::*insert)(const Engine::Sprite*, bool);
+        Engine::SpriteRenderer* MenuCard::*renderer;
+        Engine::Node* MenuCard::*transform;
+    };
+    const Face faces[] = {
+        {"inside", &MenuCard::InsertInsideSprite, &MenuCard::insideRenderer, &MenuCard::insideTransform},
+        {"outside", &MenuCard::InsertOutsideSprite, &MenuCard::outsideRenderer, &MenuCard::outsideTransform},
+    };
+    Engine::Sprite picture;
+    picture.name = "food.3";
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.name);
+        Engine::Node root("card");
+        auto& card = root.AddComponent<MenuCard>();
+        Engine::Node& face = root.AddChild(f.name);
+        card.*f.renderer = &face.AddComponent<Engine::SpriteRenderer>();
+        card.*f.transform = &face;
+        (card.*f.insert)(&picture, true);
+        EXPECT_EQ((card.*f.renderer)->sprite, &picture);
+        EXPECT_TRUE((card.*f.renderer)->flipX);
+        EXPECT_EQ(face.localScale, (Engine::Vec3{20, 20, 20}));
+    }
+}
+
 }  // namespace
 }  // namespace Varnholt

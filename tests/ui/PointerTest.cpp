@@ -28,12 +28,16 @@ protected:
         driver.Step(2);
         GameState.slidersEnabled = true;
     }
+    // One screen at a time, so no handle of another screen lies over the one touched.
     void Show(MenuScreen screen, std::string_view node) {
         GameState.currentScreen = screen;
         Engine::Node* n = driver.GetGame().GetScene().Root().Find("GUI/" + std::string(node));
         ASSERT_NE(n, nullptr) << node;
+        if (shown && shown != n) shown->SetActive(false);
         n->SetActive(true);
+        shown = n;
     }
+    Engine::Node* shown = nullptr;
     Engine::Vec2 ScreenPoint(Engine::Vec2 world) {
         return Engine::FindView(driver.GetGame().GetScene().Root()).WorldToScreen(world);
     }
@@ -45,40 +49,76 @@ protected:
 };
 
 TEST_F(PointerTest, DraggingAHandleSetsItsSliderFromTheFingerAndTheReleaseRestoresThePictures) {
-    Show(MenuScreen::settingsMenu, "Settings Screen");
-    Engine::Slider& music = *gui().musicVolumeSlider;
-    Engine::Node& handle = *music.handle;
-    const float left = music.AreaWorldMinX(), right = music.AreaWorldMaxX();
-    const float y = WorldOf(handle).y;
-
-    TouchAt(WorldOf(handle));
-    EXPECT_EQ(gui().sliderSelected, SliderId::GameSettingsMusic);
-    EXPECT_EQ(gui().musicVolumeSliderHandleImage->sprite, gui().sliderHoveredSprite);
-    EXPECT_TRUE(gui().musicVolumeSliderBGImage->enabled);
-    gui().PlayerClick();
-    EXPECT_TRUE(gui().startDragSlider);
-
-    struct Step {
-        float x;  // fraction along the track; beyond 1 is past its right end
-        int value;
+    using G = GUIManager;
+    struct Volume {
+        MenuScreen screen;
+        const char* node;
+        SliderId id;
+        Engine::Slider* G::*slider;
+        Engine::Slider* G::*other;
+        Engine::Text* G::*label;
+        Engine::Text* G::*otherLabel;
+        Engine::Image* G::*handleImage;
+        Engine::Image* G::*background;
+        float* stored;
+        bool* enabled;
     };
-    const Step steps[] = {{0.25f, 25}, {1.0f, 100}, {1.3f, 100}, {0.0f, 0}, {-0.5f, 0}, {0.4f, 40}};
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.x);
-        TouchAt({left + (right - left) * s.x, y});
-        EXPECT_EQ(static_cast<int>(music.Value()), s.value);
-        EXPECT_EQ(gui().musicVolumeText->text, std::to_string(s.value));
-        EXPECT_EQ(gui().musicVolumePauseText->text, std::to_string(s.value));
-        EXPECT_EQ(static_cast<int>(gui().musicVolumePauseSlider->Value()), s.value);
-    }
-    EXPECT_FLOAT_EQ(SaveMan.musicVolume, 0.4f);
-    EXPECT_TRUE(SaveMan.musicEnabled);
+    const Volume volumes[] = {
+        {MenuScreen::settingsMenu, "Settings Screen", SliderId::GameSettingsMusic, &G::musicVolumeSlider,
+         &G::musicVolumePauseSlider, &G::musicVolumeText, &G::musicVolumePauseText,
+         &G::musicVolumeSliderHandleImage, &G::musicVolumeSliderBGImage, &SaveMan.musicVolume,
+         &SaveMan.musicEnabled},
+        {MenuScreen::pauseMenu, "Pause Screen", SliderId::GamePausedMusic, &G::musicVolumePauseSlider,
+         &G::musicVolumeSlider, &G::musicVolumePauseText, &G::musicVolumeText,
+         &G::musicVolumePauseSliderHandleImage, &G::musicVolumePauseSliderBGImage, &SaveMan.musicVolume,
+         &SaveMan.musicEnabled},
+        {MenuScreen::settingsMenu, "Settings Screen", SliderId::GameSettingsSound, &G::soundVolumeSlider,
+         &G::soundVolumePauseSlider, &G::soundVolumeText, &G::soundVolumePauseText,
+         &G::soundVolumeSliderHandleImage, &G::soundVolumeSliderBGImage, &SaveMan.soundVolume,
+         &SaveMan.soundEnabled},
+        {MenuScreen::pauseMenu, "Pause Screen", SliderId::GamePausedSound, &G::soundVolumePauseSlider,
+         &G::soundVolumeSlider, &G::soundVolumePauseText, &G::soundVolumeText,
+         &G::soundVolumePauseSliderHandleImage, &G::soundVolumePauseSliderBGImage, &SaveMan.soundVolume,
+         &SaveMan.soundEnabled},
+    };
+    for (const Volume& v : volumes) {
+        SCOPED_TRACE(static_cast<int>(v.id));
+        Show(v.screen, v.node);
+        gui().ClearHoveredSelectedButtonsAndSliders();
+        Engine::Slider& slider = *(gui().*v.slider);
+        Engine::Node& handle = *slider.handle;
+        const float left = slider.AreaWorldMinX(), right = slider.AreaWorldMaxX();
+        const float y = WorldOf(handle).y;
 
-    gui().PlayerClickEnded();
-    EXPECT_FALSE(gui().startDragSlider);
-    EXPECT_EQ(gui().sliderSelected, SliderId::None);
-    EXPECT_FALSE(gui().musicVolumeSliderBGImage->enabled);
-    EXPECT_EQ(gui().musicVolumeSliderHandleImage->sprite, gui().sliderNormalSprite);
+        TouchAt(WorldOf(handle));
+        EXPECT_EQ(gui().sliderSelected, v.id);
+        EXPECT_EQ((gui().*v.handleImage)->sprite, gui().sliderHoveredSprite);
+        EXPECT_TRUE((gui().*v.background)->enabled);
+        gui().PlayerClick();
+        EXPECT_TRUE(gui().startDragSlider);
+
+        struct Step {
+            float x;  // fraction along the track; beyond 1 is past its right end
+            int value;
+        };
+        const Step steps[] = {{0.25f, 25}, {1.0f, 100}, {1.3f, 100}, {0.0f, 0}, {-0.5f, 0}, {0.4f, 40}};
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.x);
+            TouchAt({left + (right - left) * s.x, y});
+            EXPECT_EQ(static_cast<int>(slider.Value()), s.value);
+            EXPECT_EQ((gui().*v.label)->text, std::to_string(s.value));
+            EXPECT_EQ((gui().*v.otherLabel)->text, std::to_string(s.value));
+            EXPECT_EQ(static_cast<int>((gui().*v.other)->Value()), s.value);
+        }
+        EXPECT_FLOAT_EQ(*v.stored, 0.4f);
+        EXPECT_TRUE(*v.enabled);
+
+        gui().PlayerClickEnded();
+        EXPECT_FALSE(gui().startDragSlider);
+        EXPECT_EQ(gui().sliderSelected, SliderId::None);
+        EXPECT_FALSE((gui().*v.background)->enabled);
+        EXPECT_EQ((gui().*v.handleImage)->sprite, gui().sliderNormalSprite);
+    }
 }
 
 TEST_F(PointerTest, SelectingAHandleClearsTheButtonOnThePauseScreenOnly) {
@@ -104,16 +144,37 @@ TEST_F(PointerTest, SelectingAHandleClearsTheButtonOnThePauseScreenOnly) {
 }
 
 TEST_F(PointerTest, SliderHandlersDoNothingUntilTheAttractModeFirstStarted) {
+    using G = GUIManager;
     GameState.slidersEnabled = false;
     Engine::Trace::enabled = true;
-    const float stored = SaveMan.soundVolume;
-    const std::string label = gui().soundVolumePauseText->text;
-    const float other = gui().soundVolumePauseSlider->Value();
-    gui().soundVolumeSlider->SetValue(20);
-    gui().settingGameSpeedSlider->SetValue(3);
-    EXPECT_FLOAT_EQ(SaveMan.soundVolume, stored);
-    EXPECT_EQ(gui().soundVolumePauseText->text, label);
-    EXPECT_FLOAT_EQ(gui().soundVolumePauseSlider->Value(), other);
+    struct Copy {
+        Engine::Slider* G::*slider;
+        Engine::Slider* G::*other;
+        Engine::Text* G::*otherLabel;
+        float to;
+    };
+    const Copy copies[] = {
+        {&G::soundVolumeSlider, &G::soundVolumePauseSlider, &G::soundVolumePauseText, 20},
+        {&G::soundVolumePauseSlider, &G::soundVolumeSlider, &G::soundVolumeText, 20},
+        {&G::musicVolumeSlider, &G::musicVolumePauseSlider, &G::musicVolumePauseText, 20},
+        {&G::musicVolumePauseSlider, &G::musicVolumeSlider, &G::musicVolumeText, 20},
+        {&G::settingGameSpeedSlider, &G::settingGameSpeedPauseSlider, &G::settingGameSpeedPauseSliderText, 3},
+        {&G::settingGameSpeedPauseSlider, &G::settingGameSpeedSlider, &G::settingGameSpeedSliderText, 3},
+    };
+    const float sound = SaveMan.soundVolume, music = SaveMan.musicVolume;
+    const int speed = SaveMan.settingGameSpeed;
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.to);
+        const std::string label = (gui().*c.otherLabel)->text;
+        const float other = (gui().*c.other)->Value();
+        ASSERT_NE((gui().*c.slider)->Value(), c.to);
+        (gui().*c.slider)->SetValue(c.to);
+        EXPECT_FLOAT_EQ(SaveMan.soundVolume, sound);
+        EXPECT_FLOAT_EQ(SaveMan.musicVolume, music);
+        EXPECT_EQ(SaveMan.settingGameSpeed, speed);
+        EXPECT_EQ((gui().*c.otherLabel)->text, label);
+        EXPECT_FLOAT_EQ((gui().*c.other)->Value(), other);
+    }
     EXPECT_EQ(Testing::SoundsPlayed("UISliderClick") + Testing::SoundsPlayed("UISliderClickBig"), 0);
 }
 
@@ -131,8 +192,14 @@ TEST_F(PointerTest, EveryVolumePositionReadsBackAsItselfAfterAChangeAndAfterARes
     const Volume volumes[] = {
         {&GUIManager::soundVolumeSlider, &GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumeText,
          &GUIManager::soundVolumePauseText, &SaveMan.soundVolume, &GUIManager::InitSoundVolumeSlider},
-        {&GUIManager::musicVolumePauseSlider, &GUIManager::musicVolumeSlider, &GUIManager::musicVolumePauseText,
-         &GUIManager::musicVolumeText, &SaveMan.musicVolume, &GUIManager::InitMusicVolumeSlider},
+        {&GUIManager::musicVolumePauseSlider, &GUIManager::musicVolumeSlider,
+         &GUIManager::musicVolumePauseText, &GUIManager::musicVolumeText, &SaveMan.musicVolume,
+         &GUIManager::InitMusicVolumeSlider},
+        {&GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumeSlider,
+         &GUIManager::soundVolumePauseText, &GUIManager::soundVolumeText, &SaveMan.soundVolume,
+         &GUIManager::InitSoundVolumeSlider},
+        {&GUIManager::musicVolumeSlider, &GUIManager::musicVolumePauseSlider, &GUIManager::musicVolumeText,
+         &GUIManager::musicVolumePauseText, &SaveMan.musicVolume, &GUIManager::InitMusicVolumeSlider},
     };
     for (const Volume& v : volumes) {
         for (int k = 100; k >= 0; --k) {
@@ -156,17 +223,30 @@ TEST_F(PointerTest, EveryVolumePositionReadsBackAsItselfAfterAChangeAndAfterARes
 
 TEST_F(PointerTest, SoundToZeroMutesAndBackUpClicks) {
     Engine::Trace::enabled = true;
-    gui().soundVolumeSlider->SetValue(0);
-    EXPECT_FALSE(SaveMan.soundEnabled);
-    EXPECT_EQ(gui().soundVolumeText->text, "0");
-    EXPECT_EQ(gui().soundVolumePauseText->text, "0");
-    gui().soundVolumeSlider->SetValue(30);
-    EXPECT_TRUE(SaveMan.soundEnabled);
-    EXPECT_EQ(gui().soundVolumePauseText->text, "30");
-    // The effects are on again, so the next move clicks.
-    const int clicks = Testing::SoundsPlayed("UISliderClick");
-    gui().soundVolumeSlider->SetValue(31);
-    EXPECT_EQ(Testing::SoundsPlayed("UISliderClick"), clicks + 1);
+    struct Copy {
+        Engine::Slider* GUIManager::*slider;
+        Engine::Text* GUIManager::*label;
+        Engine::Text* GUIManager::*otherLabel;
+    };
+    const Copy copies[] = {
+        {&GUIManager::soundVolumeSlider, &GUIManager::soundVolumeText, &GUIManager::soundVolumePauseText},
+        {&GUIManager::soundVolumePauseSlider, &GUIManager::soundVolumePauseText,
+         &GUIManager::soundVolumeText},
+    };
+    for (const Copy& c : copies) {
+        Engine::Slider& slider = *(gui().*c.slider);
+        slider.SetValue(0);
+        EXPECT_FALSE(SaveMan.soundEnabled);
+        EXPECT_EQ((gui().*c.label)->text, "0");
+        EXPECT_EQ((gui().*c.otherLabel)->text, "0");
+        slider.SetValue(30);
+        EXPECT_TRUE(SaveMan.soundEnabled);
+        EXPECT_EQ((gui().*c.otherLabel)->text, "30");
+        // The effects are on again, so the next move clicks.
+        const int clicks = Testing::SoundsPlayed("UISliderClick");
+        slider.SetValue(31);
+        EXPECT_EQ(Testing::SoundsPlayed("UISliderClick"), clicks + 1);
+    }
 }
 
 TEST_F(PointerTest, GameSpeedIsAWholeNumberFromOneAndTheSavedSpeedIsClampedAtStartUp) {
@@ -176,15 +256,22 @@ TEST_F(PointerTest, GameSpeedIsAWholeNumberFromOneAndTheSavedSpeedIsClampedAtSta
     };
     // The sliders are whole-number sliders 1..3, so their values round before the handler.
     const Row rows[] = {{0.6f, 1}, {2.4f, 2}, {3, 3}, {1, 1}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.value);
-        gui().settingGameSpeedSlider->SetValueWithoutNotify(r.speed == 2 ? 3 : 2);
-        gui().ChangeGameSpeed(r.value);
-        EXPECT_EQ(SaveMan.settingGameSpeed, r.speed);
-        EXPECT_EQ(gui().settingGameSpeedPauseSlider->Value(), static_cast<float>(r.speed));
-        EXPECT_EQ(gui().settingGameSpeedSliderText->text, std::to_string(r.speed));
-        EXPECT_EQ(gui().settingGameSpeedPauseSliderText->text, std::to_string(r.speed));
-    }
+    struct Copy {
+        void (GUIManager::*handler)(float);
+        Engine::Slider* GUIManager::*other;
+    };
+    const Copy copies[] = {{&GUIManager::ChangeGameSpeed, &GUIManager::settingGameSpeedPauseSlider},
+                           {&GUIManager::ChangeGameSpeedPause, &GUIManager::settingGameSpeedSlider}};
+    for (const Copy& c : copies)
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.value);
+            (gui().*c.other)->SetValueWithoutNotify(r.speed == 2 ? 3 : 2);
+            (gui().*c.handler)(r.value);
+            EXPECT_EQ(SaveMan.settingGameSpeed, r.speed);
+            EXPECT_EQ((gui().*c.other)->Value(), static_cast<float>(r.speed));
+            EXPECT_EQ(gui().settingGameSpeedSliderText->text, std::to_string(r.speed));
+            EXPECT_EQ(gui().settingGameSpeedPauseSliderText->text, std::to_string(r.speed));
+        }
     struct Saved {
         int saved, started;
     };

@@ -34,7 +34,7 @@ struct LogoCase {
 };
 
 // Row 1's cards turn before row 2's, each from its own draw in the first sixth of the clip;
-// the sound plays once, also when there are no cards.
+// the all-cards turn-back sound plays once, also when there are no cards.
 TEST(IntroLogosDisablerTest, CardsTurnRowByRowFromTheirOwnDraws) {
     const LogoCase cases[] = {
         {"two rows", 2, 2, true}, {"empty rows", 0, 0, false}, {"one row", 0, 3, false}};
@@ -67,13 +67,12 @@ TEST(IntroLogosDisablerTest, CardsTurnRowByRowFromTheirOwnDraws) {
 
         handler.OnAnimationEvent("CardsTurnStart");
 
-        std::vector<std::string> plays;
-        int sounds = 0;
+        std::vector<std::string> plays, sounds;
         for (const std::string& e : Engine::Trace::entries) {
             if (e.rfind("play:", 0) == 0) plays.push_back(e);
-            sounds += e.rfind("sound:", 0) == 0;
+            if (e.rfind("sound:", 0) == 0) sounds.push_back(e);
         }
-        EXPECT_EQ(sounds, 1);
+        EXPECT_EQ(sounds, std::vector<std::string>{"sound:CardTurn:" + rig.am->cardTurnBackAllAClip->name});
         ASSERT_EQ(plays.size(), expectedOrder.size());
         for (std::size_t i = 0; i < expectedOrder.size(); ++i) {
             EXPECT_EQ(plays[i], "play:" + expectedOrder[i]->GetNode().Name() + ":TurnCardBacksidePreview");

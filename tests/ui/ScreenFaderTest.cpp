@@ -426,6 +426,33 @@ TEST(ScreenFaderTest, DuringATransitionNeitherScreenTakesInput) {
     }
 }
 
+// Pause and finish: the dim is cleared while the in-game screen fades out, then raised to
+// half-black while the new screen fades in. It starts half-black here, so the clearing shows.
+TEST(ScreenFaderTest, PauseAndFinishClearTheDimThenRaiseItToHalfBlack) {
+    struct Frame {
+        int frame;
+        float alpha;
+    };
+    // Phase 1 runs 0.2 s from a first frame at full start alpha (t 1 on frame 1, 0.5 on
+    // frame 4, 0 at the midpoint on frame 7); phase 2 runs 0.2 s to frame 13.
+    const Frame frames[] = {{1, 0.5f}, {4, 0.25f}, {7, 0}, {8, 0.5f / 6}, {10, 0.25f}, {13, 0.5f}};
+    for (void (ScreenFader::*show)() : {&ScreenFader::ShowPauseGameMenu, &ScreenFader::ShowFinishGameMenu}) {
+        SCOPED_TRACE(show == &ScreenFader::ShowPauseGameMenu ? "pause" : "finish");
+        Game::ResetStaticRecords();
+        FaderRig rig;
+        rig.Shown(MenuScreen::inGameMenu);
+        rig.dim->color = {0, 0, 0, 0.5f};
+        rig.dim->enabled = true;
+        rig.dim->GetNode().SetActive(true);
+        (rig.fader->*show)();
+        for (const Frame& f : frames) {
+            rig.Step(f.frame - rig.events.frame);
+            EXPECT_NEAR(rig.dim->color.a, f.alpha, 1e-4f) << "frame " << f.frame;
+        }
+        EXPECT_TRUE(rig.dim->enabled);
+    }
+}
+
 // A fade toward half-black that starts there is done on its first frame.
 TEST(ScreenFaderTest, HalfBlackDimAlreadyThereStopsAtOnce) {
     FaderRig rig;

@@ -161,6 +161,43 @@ TEST(ServicesSceneTest, ABookedWinShowsInTheQuestsMenuAndReachesTheProfile) {
               std::string::npos);
 }
 
+// The quests button of the main menu opens the menu on the page shown last, turned either
+// way, not on the first.
+TEST(ServicesSceneTest, TheQuestsButtonReopensTheMenuOnTheLastPageShown) {
+    MainMenuRig rig;
+    const auto pages = [&] {
+        return rig.driver.FindOnScreen("Quests Pages")->GetComponent<Engine::Text>()->text;
+    };
+    const struct {
+        const char* turn;
+        const char* label;
+        const char* firstNumber;
+    } turns[] = {
+        {nullptr, "1/3", "I."},
+        {"QuestsNextPage Button", "2/3", "VII."},
+        {"QuestsPrevPage Button", "1/3", "I."},
+        {"QuestsPrevPage Button", "3/3", "XIII."},
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.label);
+        ASSERT_TRUE(rig.driver.Tap("Quests Button"));
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::questsMenu); }, 60));
+        if (t.turn) {
+            ASSERT_TRUE(rig.driver.Tap(t.turn));
+        }
+        ASSERT_TRUE(rig.driver.Tap("BackToMain Button"));
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::mainMenu); }, 60));
+        ASSERT_TRUE(rig.driver.Tap("Quests Button"));
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::questsMenu); }, 60));
+        EXPECT_EQ(pages(), t.label);
+        const std::vector<Engine::Node*> lines = ShownLines(rig.driver);
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(Text(*lines[0], "Achievement Number"), t.firstNumber);
+        ASSERT_TRUE(rig.driver.Tap("BackToMain Button"));
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return rig.Settled(MenuScreen::mainMenu); }, 60));
+    }
+}
+
 // Leaving through the exit screen logs one line when the log is on, and nothing at all when
 // it is off.
 TEST(ServicesSceneTest, TheAnalyticsLogIsWrittenOnlyWhenItIsOn) {

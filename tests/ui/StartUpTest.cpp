@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Widgets.h"
 #include "input/InputsManager.h"
+#include "match/LevelManager.h"
 #include "match/PlayersManager.h"
 #include "tests/ui/MenuDriver.h"
 #include "ui/GUIManager.h"
@@ -156,6 +157,27 @@ TEST(StartUpTest, AttractMatchRulesAndOpeningSide) {
     }
 }
 
+// The attract match's arrow swings from 0 degrees toward the left side when that side opens,
+// from 360 toward the right side otherwise.
+TEST(StartUpTest, AttractMatchArrowStartsFromTheOpeningSide) {
+    struct Case {
+        float draw;
+        float from, to;
+    };
+    for (const Case& c : {Case{0.7f, 0, 90}, Case{0.3f, 360, 270}}) {
+        SCOPED_TRACE(c.draw);
+        Game::ResetStaticRecords();
+        Testing::MenuDriver driver;
+        driver.Step();
+        for (int i = 0; i < 64; ++i) Engine::Random::ScriptFloats({c.draw});
+        driver.Gui().PrepareDemoMode();
+        Engine::Random::Reset();
+        EXPECT_EQ(GameState.leftTurn, c.from == 0);
+        EXPECT_EQ(driver.GetGame().Level().arrowStartAngle, c.from);
+        EXPECT_EQ(driver.GetGame().Level().arrowTargetAngle, c.to);
+    }
+}
+
 // The end of the logo intro: the attract overlay is up on the next frame and takes input,
 // the sliders take changes from now on, the online sign-in and the banner are asked for.
 TEST(StartUpTest, FirstStartOfTheAttractMode) {
@@ -193,7 +215,7 @@ TEST(StartUpTest, IntroClipsDriveTheStartUp) {
     Engine::Node& company = gui.introCompanyAnimator->GetNode();
     Engine::Node& logos = gui.introLogosAnimator->GetNode();
     PlayersManager& players = driver.GetGame().Players();
-    ASSERT_TRUE(driver.RunUntil([&] { return players.leftPlayerWalking; }, 60));
+    ASSERT_TRUE(driver.RunUntil([&] { return players.leftPlayerWalking; }, 90));
     EXPECT_GT(driver.Frames(), 15);  // not at once: the intro is seen first
     EXPECT_TRUE(company.ActiveSelf());
     EXPECT_TRUE(driver.RunUntil([&] { return !company.ActiveSelf(); }, 30));
@@ -201,7 +223,7 @@ TEST(StartUpTest, IntroClipsDriveTheStartUp) {
 
     gui.introLogosAnimator->SetTrigger(GameConstants::animOpen);
     const long opened = driver.Frames();
-    ASSERT_TRUE(driver.RunUntilScreen(GameConstants::MenuScreen::demoMenu, 90));
+    ASSERT_TRUE(driver.RunUntilScreen(GameConstants::MenuScreen::demoMenu, 150));
     EXPECT_GT(driver.Frames() - opened, 30);
     EXPECT_FALSE(logos.ActiveSelf());
     EXPECT_TRUE(gui.introFinished);

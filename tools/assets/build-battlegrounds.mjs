@@ -1,19 +1,21 @@
 // The six battlegrounds as parallax layers (sky, far, mid and near ridges, ground), one atlas
 // each, plus the seven snapshots of the rules pages (a "random" one first), with their index
 // assets/art/battlegrounds.tsv.
-import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken } from './lib.mjs';
+import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, clipped, extrudeRings, spacing } from './lib.mjs';
 
 const W = 1024; // atlas width; a layer spans the 20-unit view with margin for the shake
 const worldW = 22;
-// Layer rows of every battleground atlas: pixel rows, and the world height drawn.
+// Layer rows of every battleground atlas: pixel rows (y with the layers stacked edge to edge,
+// row where the layer lies in the atlas, apart from the one before), and the world height
+// drawn.
 const layers = [
     { name: 'sky', y: 0, h: 192, worldH: 12.4 },
     { name: 'far', y: 192, h: 144, worldH: 3.6 },
     { name: 'mid', y: 336, h: 144, worldH: 3.4 },
     { name: 'near', y: 480, h: 144, worldH: 3.0 },
     { name: 'ground', y: 624, h: 144, worldH: 2.8 },
-];
-const H = 768;
+].map((l, i) => ({ ...l, row: l.y + i * spacing }));
+const H = 768 + (layers.length - 1) * spacing;
 
 // Index order and names are the game's; each has its own mood.
 export const grounds = [
@@ -56,7 +58,7 @@ function scene(g, index, ox, oy, k, rows) {
     const place = (layer, body) => {
         // In a snapshot the layers overlap as in the game's view (world units to pixels).
         const ppu = (W * k) / worldW;
-        if (rows) return `<g transform="translate(${ox} ${oy + layer.y * k}) scale(${k})">${body}</g>`;
+        if (rows) return clipped(ox, oy + layer.row, W, layer.h, `<g transform="translate(${ox} ${oy + layer.row})">${body}</g>`);
         const centre = { sky: 0, far: 0.2, mid: -0.9, near: -2.1, ground: -4.5 }[layer.name];
         const top = oy + (6.2 - centre - layer.worldH / 2) * ppu;
         return `<g transform="translate(${ox} ${top}) scale(${k} ${(layer.worldH * ppu) / layer.h})">${body}</g>`;
@@ -84,7 +86,8 @@ function scene(g, index, ox, oy, k, rows) {
             for (let p = 0; p < 7; ++p) {
                 const x = 40 + p * 140 + rand() * 60, s = 40 + rand() * 26;
                 const name = g.props[Math.floor(rand() * g.props.length)];
-                body += iconCell('gi', name, { x: x - s / 2, y: r.at(x) - s * 0.88, size: s, tint: colour, outline: colour, id: `${id}${layer.name}${p}` });
+                // A prop on a high crest sinks into the hill rather than leave its row.
+                body += iconCell('gi', name, { x: x - s / 2, y: Math.max(1, r.at(x) - s * 0.88), size: s, tint: colour, outline: colour, id: `${id}${layer.name}${p}` });
             }
         // A lit rim along the crest gives each ridge its depth.
         body += `<path d="${r.d}" fill="${colour}"/><path d="${r.d.split('L' + W)[0]}" fill="none" stroke="${lighten(colour, 0.18)}" stroke-width="3"/>`;
@@ -109,15 +112,17 @@ export function buildBattlegrounds() {
     grounds.forEach((g, i) => {
         const file = `bg-${g.name}.png`;
         renderAtlas(svgDoc(W, H, scene(g, i, 0, 0, 1, true)), file);
+        extrudeRings(file, layers.map((l) => ({ x: 0, y: l.row, w: W, h: l.h })));
         atlases.push({ id: g.name, file, width: W, height: H });
         for (const l of layers)
-            sprites.push({ name: `bg.${g.name}.${l.name}`, atlas: g.name, x: 0, y: l.y, w: W, h: l.h, worldW, worldH: l.worldH, source: 'own' });
+            sprites.push({ name: `bg.${g.name}.${l.name}`, atlas: g.name, x: 0, y: l.row, w: W, h: l.h, worldW, worldH: l.worldH, source: 'own' });
     });
     // Snapshots 192 x 108: the random one is a quarter of four battlegrounds under a "?".
     const sw = 192, sh = 108, k = sw / W;
     let snaps = '';
     const cols = 4;
-    const at = (n) => [(n % cols) * sw, Math.floor(n / cols) * sh];
+    const at = (n) => [(n % cols) * (sw + spacing), Math.floor(n / cols) * (sh + spacing)];
+    const snapW = cols * sw + (cols - 1) * spacing, snapH = 2 * sh + spacing;
     const clip = (n, inner) => {
         const [x, y] = at(n);
         return `<defs><clipPath id="snap${n}"><rect x="${x}" y="${y}" width="${sw}" height="${sh}"/></clipPath></defs><g clip-path="url(#snap${n})">${inner}</g>`;
@@ -133,8 +138,9 @@ export function buildBattlegrounds() {
         snaps += clip(0, quad);
     }
     grounds.forEach((g, i) => (snaps += clip(i + 1, scene(g, i, at(i + 1)[0], at(i + 1)[1], k, false))));
-    renderAtlas(svgDoc(cols * sw, 2 * sh, snaps), 'bg-snaps.png');
-    atlases.push({ id: 'snaps', file: 'bg-snaps.png', width: cols * sw, height: 2 * sh });
+    renderAtlas(svgDoc(snapW, snapH, snaps), 'bg-snaps.png');
+    extrudeRings('bg-snaps.png', Array.from({ length: grounds.length + 1 }, (_, n) => ({ x: at(n)[0], y: at(n)[1], w: sw, h: sh })));
+    atlases.push({ id: 'snaps', file: 'bg-snaps.png', width: snapW, height: snapH });
     ['random', ...grounds.map((g) => g.name)].forEach((n, i) => {
         const [x, y] = at(i);
         sprites.push({ name: `battlegroundsSnapSprites_${i}`, atlas: 'snaps', x, y, w: sw, h: sh, worldW: 3.2, worldH: 1.8, source: 'own' });

@@ -6,7 +6,7 @@
 // indexes take the first, the Normal-only ones the next, the Hard-only ones the last.
 import fs from 'node:fs';
 import path from 'node:path';
-import { root, here, buildDir, hasIcon, iconCell, svgDoc, renderAtlas, writeIndex, dhash, hamming, meanColour, lighten } from './lib.mjs';
+import { root, here, buildDir, hasIcon, iconCell, svgDoc, renderAtlas, writeIndex, dhash, hamming, meanColour, lighten, clipped, extrudeRings, spacing } from './lib.mjs';
 
 export const themes = ['weapons', 'armor', 'food', 'fruit', 'magic', 'nature', 'things', 'tools'];
 const tagOf = { weapons: 'Weapons', armor: 'Armor', food: 'Food', fruit: 'Fruit', magic: 'Magic', nature: 'Nature', things: 'Things', tools: 'Tools' };
@@ -110,13 +110,14 @@ function faces() {
     const shield = `<path d="M0 -18 L15 -12 Q15 8 0 19 Q-15 8 -15 -12 Z" fill="#eef2f5" stroke="${ink}" stroke-width="2"/><path d="M0 -12 L0 13 M-9 -4 L9 -4" stroke="#2f5fb8" stroke-width="4"/>`;
     const items = [
         { name: 'card_back', x: 0, y: 0, s: 160, world: 38, svg: back },
-        { name: 'card_face_bg', x: 160, y: 0, s: 160, world: 38, svg: faceBg },
-        { name: 'card_front', x: 320, y: 0, s: 144, world: 34, svg: frame },
-        { name: 'marker_attack', x: 0, y: 160, s: 64, world: 14, svg: (x, y, s) => badge(x, y, s, '#c8322a', sword) },
-        { name: 'marker_defend', x: 64, y: 160, s: 64, world: 14, svg: (x, y, s) => badge(x, y, s, '#2f5fb8', shield) },
+        { name: 'card_face_bg', x: 160 + spacing, y: 0, s: 160, world: 38, svg: faceBg },
+        { name: 'card_front', x: 320 + 2 * spacing, y: 0, s: 144, world: 34, svg: frame },
+        { name: 'marker_attack', x: 0, y: 160 + spacing, s: 64, world: 14, svg: (x, y, s) => badge(x, y, s, '#c8322a', sword) },
+        { name: 'marker_defend', x: 64 + spacing, y: 160 + spacing, s: 64, world: 14, svg: (x, y, s) => badge(x, y, s, '#2f5fb8', shield) },
     ];
-    const svg = svgDoc(512, 256, items.map((i) => i.svg(i.x, i.y, i.s)).join(''));
+    const svg = svgDoc(512, 256, items.map((i) => clipped(i.x, i.y, i.s, i.s, i.svg(i.x, i.y, i.s))).join(''));
     renderAtlas(svg, 'card-faces.png');
+    extrudeRings('card-faces.png', items.map((i) => ({ x: i.x, y: i.y, w: i.s, h: i.s })));
     return items.map((i) => ({ name: i.name, atlas: 'faces', x: i.x, y: i.y, w: i.s, h: i.s, worldW: i.world, worldH: i.world, source: 'own' }));
 }
 
@@ -139,16 +140,17 @@ export function buildCards() {
         rows.forEach((r, rank) => (byIndex[order[rank]] = { ...r, rank }));
         const cols = 11, rowsN = Math.ceil(list.length / cols);
         // Game icons carry their own margin; emoji fill their box and get a small one.
-        const w = cols * cell, h = rowsN * cell;
+        const pitch = cell + spacing, w = cols * pitch - spacing, h = rowsN * pitch - spacing;
         let inner = '';
         byIndex.forEach((r, i) => {
-            r.x = (i % cols) * cell;
-            r.y = Math.floor(i / cols) * cell;
+            r.x = (i % cols) * pitch;
+            r.y = Math.floor(i / cols) * pitch;
             const pad = r.set === 'gi' ? 0 : Math.round(cell * 0.05);
-            inner += iconCell(r.set, r.name, { x: r.x + pad, y: r.y + pad, size: cell - 2 * pad, tint: r.tint ?? palette[(r.rank * 5) % palette.length], id: `${theme}${i}` });
+            inner += clipped(r.x, r.y, cell, cell, iconCell(r.set, r.name, { x: r.x + pad, y: r.y + pad, size: cell - 2 * pad, tint: r.tint ?? palette[(r.rank * 5) % palette.length], id: `${theme}${i}` }));
         });
         const file = `cards-${theme}.png`;
         const img = renderAtlas(svgDoc(w, h, inner), file);
+        extrudeRings(file, byIndex.map((r) => ({ x: r.x, y: r.y, w: cell, h: cell })));
         atlases.push({ id: theme, file, width: w, height: h });
         byIndex.forEach((r, i) => {
             sprites.push({ name: `${theme}_${i}`, atlas: theme, x: r.x, y: r.y, w: cell, h: cell, worldW: pictureWorld, worldH: pictureWorld, source: r.source });

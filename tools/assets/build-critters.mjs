@@ -1,7 +1,7 @@
 // The ten critters in side view, facing right: a body (legs, head, feelers) and a wing drawn
 // apart, so the wing can flap; the glow-worm also has a glow. One atlas, index
 // assets/art/critters.tsv.
-import { svgDoc, renderAtlas, writeIndex, lighten, darken } from './lib.mjs';
+import { svgDoc, renderAtlas, writeIndex, lighten, darken, clipped, extrudeRings, spacing } from './lib.mjs';
 
 const C = 128; // cell
 const ink = '#1e140c';
@@ -71,21 +71,22 @@ function glowSvg(k, x, y) {
 }
 
 export function buildCritters() {
-    const cols = 10, rows = 3, W = cols * C, H = rows * C;
+    const P = C + spacing, cols = 10, rows = 3, W = cols * P - spacing, H = rows * P - spacing;
     let inner = '';
     const sprites = [];
     kinds.forEach((k, i) => {
-        const x = i * C;
-        inner += bodySvg(k, x, 0) + wingSvg(k, x, C);
+        const x = i * P;
+        inner += clipped(x, 0, C, C, bodySvg(k, x, 0)) + clipped(x, P, C, C, wingSvg(k, x, P));
         // A critter is 2 x 2 world units at scale 1; the game flies them at 0.2 to 0.4.
         sprites.push({ name: `critter.${k.name}.body`, atlas: 'critters', x, y: 0, w: C, h: C, worldW: 2, worldH: 2, source: 'own' });
-        sprites.push({ name: `critter.${k.name}.wing`, atlas: 'critters', x, y: C, w: C, h: C, worldW: 2, worldH: 2, source: 'own' });
+        sprites.push({ name: `critter.${k.name}.wing`, atlas: 'critters', x, y: P, w: C, h: C, worldW: 2, worldH: 2, source: 'own' });
         if (k.glow) {
-            inner += glowSvg(k, x, 2 * C);
-            sprites.push({ name: `critter.${k.name}.glow`, atlas: 'critters', x, y: 2 * C, w: C, h: C, worldW: 2.4, worldH: 2.4, source: 'own' });
+            inner += clipped(x, 2 * P, C, C, glowSvg(k, x, 2 * P));
+            sprites.push({ name: `critter.${k.name}.glow`, atlas: 'critters', x, y: 2 * P, w: C, h: C, worldW: 2.4, worldH: 2.4, source: 'own' });
         }
     });
     renderAtlas(svgDoc(W, H, inner), 'critters.png');
+    extrudeRings('critters.png', sprites);
     writeIndex('critters.tsv', ['Critters, bodies and wings apart; made by tools/assets/build-critters.mjs (make assets), do not edit.'], [{ id: 'critters', file: 'critters.png', width: W, height: H }], sprites);
     console.log(`critters: ${sprites.length} sprites`);
 }

@@ -4,7 +4,7 @@
 // bottom edge, the weapon's grip is a fifth of the way up, the shield is held at its middle.
 // Then the four banners, the two menu portraits and the four finish-screen icons. One atlas,
 // index assets/art/fighters.tsv.
-import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken } from './lib.mjs';
+import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, clipped, extrudeRings, spacing } from './lib.mjs';
 
 const PPU = 128; // pixels per world unit
 const ink = '#1e140c';
@@ -102,24 +102,26 @@ export function buildFighters() {
         const L = looks[who];
         for (const [part, [ww, wh]] of Object.entries(parts)) {
             const w = Math.round(ww * PPU), h = Math.round(wh * PPU);
-            if (part === 'head') inner += iconCell(L.head[0], L.head[1], { x, y, size: w, tint: L.metal, id: `${who}head` });
-            else if (part === 'torso') inner += torso(who, x, y, w, h);
-            else if (part === 'arm' || part === 'leg') inner += limb(part, who, x, y, w, h);
-            else if (part === 'weapon') inner += weapon(who, x, y, w, h);
-            else inner += iconCell(L.shield[0], L.shield[1], { x, y: y + (h - w) / 2, size: w, tint: L.shield[2], id: `${who}shield` });
+            let piece;
+            if (part === 'head') piece = iconCell(L.head[0], L.head[1], { x, y, size: w, tint: L.metal, id: `${who}head` });
+            else if (part === 'torso') piece = torso(who, x, y, w, h);
+            else if (part === 'arm' || part === 'leg') piece = limb(part, who, x, y, w, h);
+            else if (part === 'weapon') piece = weapon(who, x, y, w, h);
+            else piece = iconCell(L.shield[0], L.shield[1], { x, y: y + (h - w) / 2, size: w, tint: L.shield[2], id: `${who}shield` });
+            inner += clipped(x, y, w, h, piece);
             sprites.push({ name: `${who}.${part}`, atlas: 'fighters', x, y, w, h, worldW: ww, worldH: wh, source: part === 'arm' || part === 'leg' ? 'own' : `${L[part]?.[0] ?? 'own'}:${L[part]?.[1] ?? ''}` });
-            x += w + 4;
+            x += w + spacing;
         }
-        y += Math.round(1.6 * PPU) + 4;
+        y += Math.round(1.6 * PPU) + spacing;
     }
     // Banners (left blue, right red), portraits and finish-screen icons.
     let x = 0;
     const bw = 128, bh = 208;
     for (const [who, side, colour] of [['knight', 'Blue', '#2f5fb8'], ['skeleton', 'Blue', '#2f5fb8'], ['knight', 'Red', '#b8322a'], ['skeleton', 'Red', '#b8322a']]) {
-        inner += banner(who, colour, x, y, bw, bh);
+        inner += clipped(x, y, bw, bh, banner(who, colour, x, y, bw, bh));
         const cap = who[0].toUpperCase() + who.slice(1);
         sprites.push({ name: `banner${cap}${side}Sprite`, atlas: 'fighters', x, y, w: bw, h: bh, worldW: 1.2, worldH: 1.95, source: 'own' });
-        x += bw + 4;
+        x += bw + spacing;
     }
     const ms = 128;
     for (const [name, who, colour] of [
@@ -134,14 +136,15 @@ export function buildFighters() {
     // Lay the six medallions out in a 3 x 2 block right of the banners.
     const meds = sprites.filter((s) => s.who);
     meds.forEach((m, i) => {
-        const mx = x + (i % 3) * (ms + 4), my = y + Math.floor(i / 3) * (ms + 4);
-        inner += medallion(m.who, m.colour, mx, my, ms, `med${i}`);
+        const mx = x + (i % 3) * (ms + spacing), my = y + Math.floor(i / 3) * (ms + spacing);
+        inner += clipped(mx, my, ms, ms, medallion(m.who, m.colour, mx, my, ms, `med${i}`));
         Object.assign(m, { atlas: 'fighters', x: mx, y: my, w: ms, h: ms, worldW: 1.2, worldH: 1.2, source: 'own' });
         delete m.who;
         delete m.colour;
     });
-    const H = y + 2 * (ms + 4);
+    const H = y + 2 * (ms + spacing);
     renderAtlas(svgDoc(W, H, inner), 'fighters.png');
+    extrudeRings('fighters.png', sprites);
     writeIndex('fighters.tsv', ['Fighter parts, banners, portraits and finish icons; made by tools/assets/build-fighters.mjs (make assets), do not edit.'], [{ id: 'fighters', file: 'fighters.png', width: W, height: H }], sprites);
     console.log(`fighters: ${sprites.length} sprites`);
 }

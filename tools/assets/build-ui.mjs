@@ -5,7 +5,7 @@
 // index assets/art/ui.tsv; the icon is assets/varnholt.png.
 import fs from 'node:fs';
 import path from 'node:path';
-import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, root, artDir } from './lib.mjs';
+import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, root, artDir, clipped, extrudeRings, spacing } from './lib.mjs';
 
 const ink = '#1e140c';
 const gold = '#e0b655';
@@ -14,9 +14,9 @@ const PPU = 96; // reference pixels per world unit
 function packer(W) {
     let x = 0, y = 0, row = 0;
     return (w, h) => {
-        if (x + w > W) (x = 0), (y += row + 4), (row = 0);
+        if (x + w > W) (x = 0), (y += row + spacing), (row = 0);
         const at = { x, y };
-        x += w + 4;
+        x += w + spacing;
         row = Math.max(row, h);
         return at;
     };
@@ -149,10 +149,11 @@ export function buildUi() {
     const sprites = [];
     let inner = '';
     sorted.forEach((it, i) => {
-        inner += it.svg(at[i].x, at[i].y, it.w, it.h);
+        inner += clipped(at[i].x, at[i].y, it.w, it.h, it.svg(at[i].x, at[i].y, it.w, it.h));
         sprites.push({ name: it.name, atlas: 'ui', x: at[i].x, y: at[i].y, w: it.w, h: it.h, worldW: it.w / PPU, worldH: it.h / PPU, source: it.source });
     });
     renderAtlas(svgDoc(W, H, inner), 'ui.png');
+    extrudeRings('ui.png', sprites);
     writeIndex('ui.tsv', ['Interface pieces; made by tools/assets/build-ui.mjs (make assets), do not edit.'], [{ id: 'ui', file: 'ui.png', width: W, height: H }], sprites);
 
     // The application icon: a card back with crossed swords, 256 px.

@@ -100,6 +100,77 @@ export function renderAtlas(svg, file) {
     return readPng(fs.readFileSync(base + '.raw.png'));
 }
 
+// Regions of an atlas lie 2 * gutter pixels apart and each keeps a ring of gutter pixels
+// that repeats its own edge: a filtered draw reads a pixel beyond a region's edge, and that
+// pixel must be the region's, never a neighbour's.
+export const gutter = 2;
+export const spacing = 2 * gutter;
+
+// An SVG fragment cut to its region, so nothing of it lands in a ring or a neighbour.
+export function clipped(x, y, w, h, body) {
+    return `<svg x="${x}" y="${y}" width="${w}" height="${h}" viewBox="${x} ${y} ${w} ${h}" overflow="hidden">${body}</svg>`;
+}
+
+// Fills the ring around every region { x, y, w, h } of a committed atlas with the region's
+// nearest edge pixels, keeping the file's palette.
+export function extrudeRings(file, regions) {
+    const out = path.join(artDir, file);
+    const img = readPng(fs.readFileSync(out));
+    const at = (x, y) => (y * img.width + x) * 4;
+    for (const r of regions)
+        for (let y = Math.max(0, r.y - gutter); y < Math.min(img.height, r.y + r.h + gutter); ++y)
+            for (let x = Math.max(0, r.x - gutter); x < Math.min(img.width, r.x + r.w + gutter); ++x) {
+                if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) continue;
+                const ex = Math.min(Math.max(x, r.x), r.x + r.w - 1), ey = Math.min(Math.max(y, r.y), r.y + r.h - 1);
+                img.rgba.copy(img.rgba, at(x, y), at(ex, ey), at(ex, ey) + 4);
+            }
+    fs.writeFileSync(out, writePng(img));
+}
+
+const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+});
+function chunk(kind, data) {
+    const body = Buffer.concat([Buffer.from(kind, 'latin1'), data]);
+    let c = 0xffffffff;
+    for (const b of body) c = crcTable[(c ^ b) & 255] ^ (c >>> 8);
+    const len = Buffer.alloc(4), crc = Buffer.alloc(4);
+    len.writeUInt32BE(data.length);
+    crc.writeUInt32BE((c ^ 0xffffffff) >>> 0);
+    return Buffer.concat([len, body, crc]);
+}
+
+// Writes what readPng read: a palette picture again as palette indices, anything else as RGBA.
+function writePng(img) {
+    const { width, height, rgba, palette, trns } = img;
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width, 0);
+    header.writeUInt32BE(height, 4);
+    header[8] = 8;
+    header[9] = palette ? 3 : 6;
+    const channels = palette ? 1 : 4, stride = width * channels;
+    const raw = Buffer.alloc((stride + 1) * height);
+    const index = new Map();
+    if (palette)
+        for (let k = palette.length / 3 - 1; k >= 0; --k) {
+            const a = trns && k < trns.length ? trns[k] : 255;
+            index.set(((palette[k * 3] << 24) | (palette[k * 3 + 1] << 16) | (palette[k * 3 + 2] << 8) | a) >>> 0, k);
+        }
+    for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x) {
+            const o = (y * width + x) * 4, d = y * (stride + 1) + 1 + x * channels;
+            if (!palette) rgba.copy(raw, d, o, o + 4);
+            else raw[d] = index.get(rgba.readUInt32BE(o));
+        }
+    const parts = [Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header)];
+    if (palette) parts.push(chunk('PLTE', palette));
+    if (trns) parts.push(chunk('tRNS', trns));
+    parts.push(chunk('IDAT', zlib.deflateSync(raw, { level: 9 })), chunk('IEND', Buffer.alloc(0)));
+    return Buffer.concat(parts);
+}
+
 // Reads an 8-bit RGBA, RGB, grey or palette PNG (what rsvg-convert and pngquant write).
 export function readPng(buf) {
     let pos = 8, width = 0, height = 0, depth = 0, type = 0, palette = null, trns = null;
@@ -151,7 +222,7 @@ export function readPng(buf) {
         }
         prev = line;
     }
-    return { width, height, rgba };
+    return { width, height, rgba, palette: type === 3 ? palette : null, trns: type === 3 ? trns : null };
 }
 
 // A 64-bit difference hash of a region, composited over white: rows of 9 grey samples, each

@@ -2,11 +2,16 @@
 // What the fuzzers feed arbitrary bytes into, shared with the unit test that replays every
 // saved case (tests/fuzz_cases/<target>/), so a crash once found stays a test.
 // Each returns normally for any input; a broken invariant aborts.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +23,11 @@
 #include "engine/InputActions.h"
 #include "engine/AudioFile.h"
 #include "engine/AtlasIndex.h"
+#include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "engine/StreamBuffer.h"
+#include "scene/SoundProvider.h"
+#include "services/LocalGamesClient.h"
 
 namespace Varnholt::Fuzz {
 
@@ -202,6 +210,92 @@ inline void AtlasIndexText(const std::uint8_t* data, std::size_t size) {
             r.y + r.h > static_cast<float>(a.height) || !(e.size.x > 0) || !(e.size.y > 0))
             std::abort();
         if (a.file.find('/') != std::string::npos) std::abort();
+    }
+}
+
+// A message about a damaged file reaches a terminal: none may hold a control byte.
+inline void CheckPrintable(const std::vector<std::string>& messages) {
+    for (const std::string& m : messages)
+        for (const char c : m)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) std::abort();
+}
+
+// The sound index from arbitrary bytes: every row kept names a clip and a file, each one
+// field of its line, and a damaged index says so in a bounded number of clean messages.
+inline void SoundIndex(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> errors;
+    const auto rows = SoundProvider::ParseIndex(
+        std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.tsv", errors);
+    for (const auto& r : rows)
+        if (r.name.empty() || r.file.empty() || r.name.find_first_of("\t\n") != std::string::npos ||
+            r.file.find_first_of("\t\n") != std::string::npos)
+            std::abort();
+    if (errors.size() > Engine::MessageCap::kKept + 1) std::abort();
+    CheckPrintable(errors);
+}
+
+// A folder of this process's own for the file fuzzer, emptied before each input.
+inline const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path dir = [] {
+        const auto d = std::filesystem::temp_directory_path() / ("varnholt-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } cleanup;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(e.path(), ec);
+    return dir;
+}
+
+inline std::string FileText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// prefs.json (first byte even) or games-profile.json (odd) on disk, from the rest of the
+// bytes: the file either loads and stays as it was, or is moved aside whole and the values
+// start empty; what a save then writes loads back the same. The profile's steps stay
+// within each achievement's total, whatever the file says.
+inline void PrefsFile(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return;
+    const bool profile = data[0] & 1;
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::filesystem::path dir = ScratchFolder();
+    const std::filesystem::path file = dir / (profile ? LocalGamesClient::kProfileFileName : "prefs.json");
+    const std::filesystem::path aside = file.string() + ".damaged-1";
+    std::ofstream(file, std::ios::binary) << bytes;
+    static const char* const keys[] = {"DataCV", "DataSV", "DataC", "DataS", "player", "a", "b"};
+    auto check = [&](const Engine::Preferences& loaded) {
+        const bool kept = std::filesystem::exists(file);
+        if (kept == std::filesystem::exists(aside)) std::abort();
+        if (FileText(kept ? file : aside) != bytes) std::abort();
+        if (!kept)
+            for (const char* k : keys)
+                if (loaded.HasKey(k)) std::abort();
+    };
+    if (!profile) {
+        Engine::FilePreferences prefs(file);
+        check(prefs);
+        if (!prefs.Save()) std::abort();
+        const Engine::FilePreferences again(file);
+        if (std::filesystem::exists(file.string() + ".damaged-2")) std::abort();  // what it wrote, it reads
+        for (const char* k : keys)
+            if (again.Get(k) != prefs.Get(k)) std::abort();
+        return;
+    }
+    LocalGamesClient client(file, "tester", {{"a", "A", 0}, {"b", "B", 5}});
+    client.script.signedInAtStart = true;
+    client.Activate(false);
+    const Engine::FilePreferences view(std::filesystem::exists(file) ? file : dir / "none");
+    check(view);
+    for (const auto& [id, total] : {std::pair{"a", 0}, std::pair{"b", 5}}) {
+        const int steps = client.StepsOf(id);
+        if (steps < 0 || steps > total || (client.IsUnlocked(id) && steps != total)) std::abort();
     }
 }
 
