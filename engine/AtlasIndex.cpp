@@ -225,18 +225,33 @@ void SpriteLibrary::AttachTo(Backend& backend) const {
     for (std::size_t i = 1; i < files_.size(); ++i) backend.UseAtlas(static_cast<int>(i), files_[i]);
 }
 
-std::vector<int> AtlasesInView(Node& root) {
-    std::vector<int> atlases;
-    auto add = [&](const Sprite* s) {
-        if (s && s->atlas > 0 && std::find(atlases.begin(), atlases.end(), s->atlas) == atlases.end())
-            atlases.push_back(s->atlas);
+std::vector<int> AtlasesInView(Node& root, bool behindCovers) {
+    // Sprites are all drawn before the images, so a cover hides every sprite wherever it
+    // lies in the tree, and the images before it.
+    struct Drawn {
+        int atlas;
+        bool sprite;
     };
+    std::vector<Drawn> drawn;
+    bool covered = false;
+    const CameraView view = FindView(root);
     root.Walk(
         [&](Node& n) {
-            if (const auto* r = n.GetComponent<SpriteRenderer>(); r && r->enabled) add(r->sprite);
-            if (const auto* img = n.GetComponent<Image>(); img && img->enabled && CanvasAlpha(n) > 0) add(img->sprite);
+            if (const auto* r = n.GetComponent<SpriteRenderer>(); r && r->enabled && r->sprite)
+                drawn.push_back({r->sprite->atlas, true});
+            const auto* img = n.GetComponent<Image>();
+            if (!img || !img->enabled || CanvasAlpha(n) <= 0) return;
+            if (!behindCovers && CoversView(n, view)) {
+                std::erase_if(drawn, [](const Drawn& d) { return !d.sprite; });
+                covered = true;
+            }
+            if (img->sprite) drawn.push_back({img->sprite->atlas, false});
         },
         true);
+    std::vector<int> atlases;
+    for (const Drawn& d : drawn)
+        if (d.atlas > 0 && !(covered && d.sprite) && std::find(atlases.begin(), atlases.end(), d.atlas) == atlases.end())
+            atlases.push_back(d.atlas);
     return atlases;
 }
 

@@ -45,8 +45,9 @@ struct AtlasIndex {
 };
 
 // The atlas numbers a frame of this tree would draw as it stands, each once, in tree order:
-// those of active, enabled sprites and of visible images.
-std::vector<int> AtlasesInView(Node& root);
+// those of active, enabled sprites and of visible images, leaving out what an image over the
+// whole view hides (every sprite and the images before it) unless behindCovers.
+std::vector<int> AtlasesInView(Node& root, bool behindCovers = false);
 
 // The sprites of every index loaded, by name, and the atlas images they are drawn from. Atlas
 // numbers start at 1: number 0 is the placeholders' own, which no image backs.

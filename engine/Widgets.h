@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -52,6 +53,10 @@ public:
 
 // Multiplied alpha of the canvas groups on n and its ancestors (1 when there are none).
 float CanvasAlpha(const Node& n);
+
+// True when n's image is a plain rectangle of full alpha, upright, over the whole of view (an
+// intro's dark sheet): nothing drawn before it shows, so nothing before it need be drawn.
+bool CoversView(const Node& n, const CameraView& view);
 
 // A rectangle in the node's local plane (centred on offset) that the point query can hit.
 // The query uses the node's tag.

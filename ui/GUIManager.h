@@ -485,8 +485,6 @@ public:
     void PlayerClickEnded() override;
     void ClearHoveredSelectedButtonsAndSliders() override;
     void SelectPlayCard(int cardId);
-    // The cursor's bounds in world units from the camera's view and the four margins.
-    void ComputeCursorBounds();
 
     Engine::Node* cursorP1Tranform = nullptr;
     Engine::Node* cursorP1PointerTranform = nullptr;

@@ -34,7 +34,8 @@ struct ButtonRow {
 
 // Every button the hover can select: on which screen, under which object name. Names are
 // matched exactly, spaces included; a screen not listed selects nothing.
-constexpr std::array<ButtonRow, 57> kButtons{{
+// Sized by its rows, so no empty row can match an unnamed object.
+constexpr auto kButtons = std::to_array<ButtonRow>({
     {ButtonId::BackToMain, MenuScreen::modeMenu, "BackToMain Button", Hover::P2},
     {ButtonId::BackToMain, MenuScreen::questsMenu, "BackToMain Button", Hover::P1},
     {ButtonId::BackToMain, MenuScreen::settingsMenu, "BackToMain Button", Hover::P2},
@@ -91,7 +92,7 @@ constexpr std::array<ButtonRow, 57> kButtons{{
     {ButtonId::UserLogin, MenuScreen::mainMenu, "GPGS Login Button", Hover::Big1},
     {ButtonId::UserLogout, MenuScreen::mainMenu, "GPGS Logout Button", Hover::P2},
     {ButtonId::GPGSAchievements, MenuScreen::mainMenu, "GPGS Achievements Button", Hover::P1},
-}};
+});
 
 struct HandleRow {
     MenuScreen screen;
@@ -535,17 +536,6 @@ void GUIManager::ClearHoveredSelectedButtonsAndSliders() {
                              musicVolumePauseSliderBGImage, settingGameSpeedSliderBGImage,
                              settingGameSpeedPauseSliderBGImage})
         if (i) i->enabled = false;
-}
-
-void GUIManager::ComputeCursorBounds() {
-    // Margins inward from the view's edges (negative: beyond them), so a touch at the very
-    // edge still lands on a point the hover can evaluate.
-    const Engine::CameraView view = mainCam ? mainCam->View() : Engine::CameraView{};
-    const Engine::Rect r = view.WorldRect();
-    cursorMinX = r.x + cursorMarginLeft;
-    cursorMaxX = r.x + r.w - cursorMarginRight;
-    cursorMinY = r.y + cursorMarginBottom;
-    cursorMaxY = r.y + r.h - cursorMarginTop;
 }
 
 void GUIManager::SelectPlayCard(int cardId) {

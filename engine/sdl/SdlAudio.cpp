@@ -282,7 +282,44 @@ void SdlAudio::Mix(float* out, int frames) {
         if (!ran && !(v.target <= 0 && v.gain <= 1e-4f)) voices_[keep++] = v;
     }
     count_ = keep;
-    for (int k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+void SdlAudio::Limit(float* out, int frames) {
+    constexpr int B = kLimitBlock;
+    // Back to full gain over about 100 ms, a block at a time.
+    const float release = 1.0f - std::exp(-static_cast<float>(B) / (0.1f * static_cast<float>(spec_.freq)));
+    for (int f = 0; f < frames;) {
+        const int at = delayAt_ % B;  // frame within the going and the coming block
+        const int n = std::min(B - at, frames - f);
+        float* slot = &delay_[static_cast<std::size_t>(delayAt_) * 2];
+        float* x = out + static_cast<std::size_t>(f) * 2;
+        float peak = comingPeak_;
+        // The gain ramps linearly across the going block; both ends stay at or below what
+        // its own peak allows, so no sample of it passes the ceiling.
+        const float step = (gainTo_ - gainFrom_) / B;
+        const float g0 = gainFrom_ + step * static_cast<float>(at + 1);
+        for (int k = 0; k < n * 2; ++k) {
+            const float in = x[k];
+            peak = std::max(peak, std::fabs(in));
+            x[k] = slot[k] * (g0 + step * static_cast<float>(k / 2));
+            slot[k] = in;
+        }
+        comingPeak_ = peak;
+        f += n;
+        delayAt_ = (delayAt_ + n) % (2 * B);
+        if (at + n < B) continue;
+        // The coming block is in. The next block out is the one before it: its ramp starts
+        // where the last ended and ends where both it and the block just in may have it,
+        // released towards full gain.
+        const float inReq = comingPeak_ > kCeiling ? kCeiling / comingPeak_ : 1.0f;
+        float to = gainTo_ + (1.0f - gainTo_) * release;
+        if (to > 0.99999f) to = 1.0f;
+        gainFrom_ = gainTo_;
+        gainTo_ = std::min(to, std::min(nextReq_, inReq));
+        nextReq_ = inReq;
+        comingPeak_ = 0;
+    }
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {

@@ -7,7 +7,10 @@
 // or not, resampled from the file's rate to the device's. The device keeps its own
 // play position for a voice it knows (by voice id) and only jumps to the engine's when they
 // drift apart, so sound does not stutter at the frame rate; gain changes ramp over a few
-// milliseconds so volume changes and stops never click.
+// milliseconds so volume changes and stops never click. The sum of the voices goes through a
+// look-ahead limiter: below its ceiling it passes untouched, and where voices pile up past
+// it the gain ramps down just ahead of the peak and back up over a tenth of a second, so
+// the output never reaches full scale and never clips.
 #include <SDL.h>
 
 #include <array>
@@ -50,6 +53,9 @@ public:
     static constexpr std::size_t kMaxStreams = 3;
     // About 0.7 s of a 44.1 kHz file: the main thread may stall that long without a gap.
     static constexpr int kStreamFrames = 32768;
+    // The limiter's ceiling (-0.3 dBFS), its block and its delay of two blocks (1.3 ms).
+    static constexpr float kCeiling = 0.966f;
+    static constexpr int kLimitBlock = 32;
 
 private:
     SdlAudio() = default;
@@ -80,6 +86,8 @@ private:
         std::uint32_t noise = 0x9e3779b9u;
     };
     float Sample(Voice& v, double t);
+    // The limiter over a mixed block, in place; its output lags its input by two blocks.
+    void Limit(float* out, int frames);
 
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
@@ -94,6 +102,14 @@ private:
     std::array<std::unique_ptr<StreamBuffer>, kMaxStreams> streams_;
     std::array<std::string, kMaxStreams> streamPaths_;  // what each buffer plays, for its messages
     std::vector<std::string> warned_;                   // files already reported, so each is reported once
+
+    // Limiter state (device thread). The delay holds two blocks: a block goes out while the
+    // next one in sets where the ramp across it must end.
+    std::array<float, 2 * 2 * kLimitBlock> delay_{};
+    int delayAt_ = 0;                  // frame of the delay read and written next
+    float comingPeak_ = 0;             // peak of the block coming in so far
+    float nextReq_ = 1;                // the most gain the next block out may have
+    float gainFrom_ = 1, gainTo_ = 1;  // the ramp across the block going out
 };
 
 }  // namespace Engine

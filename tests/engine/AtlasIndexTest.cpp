@@ -277,4 +277,40 @@ TEST_F(SpriteLibraryTest, FilesInViewAreTheAtlasesAFrameWouldDraw) {
     EXPECT_EQ(lib.FilesInView(root), (std::vector<fs::path>{dir / "a.png", dir / "e.png"}));
 }
 
+// An opaque sheet over the whole view (an intro's dark ground) hides every sprite, wherever it
+// lies in the tree, and the images before it: the window reads none of theirs for the first
+// frame, and all of them once asked for what lies behind covers.
+TEST(AtlasesInViewTest, AnOpaqueSheetOverTheViewHidesWhatIsDrawnBeforeIt) {
+    struct Case {
+        const char* what;
+        Engine::Vec2 size;  // the default view is 20 x 11.25 world units
+        float alpha, turn;  // the sheet's colour alpha and its turn about z, in degrees
+        bool behindCovers;
+        std::vector<int> atlases;
+    };
+    const Case cases[] = {
+        {"a sheet over the view", {21, 12}, 1, 0, false, {3, 4}},
+        {"asked for what lies behind it", {21, 12}, 1, 0, true, {1, 2, 3, 4}},
+        {"a sheet fading in", {21, 12}, 0.5f, 0, false, {1, 2, 3, 4}},
+        {"a sheet short of the top", {21, 11}, 1, 0, false, {1, 2, 3, 4}},
+        {"a sheet turned", {21, 12}, 1, 5, false, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        Engine::Sprite sprites[4];
+        for (int i = 0; i < 4; ++i) sprites[i].atlas = i + 1;
+        Engine::Node root;
+        root.AddChild("ground").AddComponent<Engine::SpriteRenderer>().sprite = &sprites[0];
+        Engine::Node& ui = root.AddChild("ui");
+        ui.AddChild("before").AddComponent<Engine::Image>().sprite = &sprites[1];
+        Engine::Node& sheet = ui.AddChild("sheet");
+        sheet.localEuler = {0, 0, c.turn};
+        auto& img = sheet.AddComponent<Engine::Image>();
+        img.size = c.size;
+        img.color = {0, 0, 0, c.alpha};
+        sheet.AddChild("logo").AddComponent<Engine::Image>().sprite = &sprites[2];
+        ui.AddChild("after").AddComponent<Engine::Image>().sprite = &sprites[3];
+        EXPECT_EQ(Engine::AtlasesInView(root, c.behindCovers), c.atlases) << c.what;
+    }
+}
+
 }  // namespace

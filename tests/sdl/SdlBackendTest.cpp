@@ -302,6 +302,62 @@ TEST_F(SdlBackendTest, AtlasesReadAheadDrawWhatTheyWouldReadWhenDrawn) {
     testing::internal::GetCapturedStderr();
 }
 
+// An opaque sheet over the whole view (the intros' dark ground) hides every sprite and the UI
+// before it, so the frame reads none of their pictures; once the sheet fades, what lay behind
+// shows as a frame drawn whole shows it.
+TEST_F(SdlBackendTest, AnOpaqueSheetOverTheViewDrawsNothingUnderIt) {
+    const std::string dir = std::string(VARNHOLT_TEST_TMP) + "/sheet";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    ASSERT_TRUE(SdlBackend::SavePng(PixelImage{1, 1, {255, 0, 0, 255}}, dir + "/red.png", error)) << error;
+    std::ofstream(dir + "/broken.png") << "not a picture";
+    Sprite red = Art("red", {4, 4}, {1, 1, 1, 1});
+    red.atlas = 2;
+    red.region = {0, 0, 1, 1};
+    Sprite broken = Art("broken", {4, 4}, {1, 1, 0, 1});
+    broken.atlas = 3;
+    AddSprite(atlas.Add(red), {-6, 0, 0});
+    AddSprite(atlas.Add(broken), {6, 0, 0});
+    Node& canvas = scene.Root().AddChild("Canvas");
+    Node& before = canvas.AddChild("Before");
+    before.localPosition = {0, 3, 0};
+    auto& blue = before.AddComponent<Image>();
+    blue.size = {2, 2};
+    blue.color = {0, 0, 1, 1};
+    Node& sheet = canvas.AddChild("Sheet");
+    auto& group = sheet.AddComponent<CanvasGroup>();
+    auto& ground = sheet.AddComponent<Image>();
+    ground.size = {21, 12};
+    const Color dark{0.1f, 0.1f, 0.2f, 1};
+    ground.color = dark;
+    auto& logo = sheet.AddChild("Logo").AddComponent<Image>();
+    logo.size = {2, 2};
+    logo.color = {0, 1, 0, 1};
+
+    Open();
+    backend->UseAtlas(2, dir + "/red.png");
+    backend->UseAtlas(3, dir + "/broken.png");
+    testing::internal::CaptureStderr();
+    backend->Present(scene);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("broken.png"), std::string::npos) << "read though hidden: " << said;
+    const PixelImage covered = backend->Presented();
+    for (const Vec2 p : {Vec2{-6, 0}, Vec2{6, 0}, Vec2{0, 3}})
+        EXPECT_TRUE(Near(At(covered, p), dark)) << p.x << " " << p.y << ": " << Describe(At(covered, p));
+    EXPECT_TRUE(Near(At(covered, {0, 0}), {0, 1, 0, 1})) << "what lies on the sheet shows";
+
+    for (const float alpha : {0.5f, 0.0f}) {
+        group.alpha = alpha;
+        testing::internal::CaptureStderr();
+        backend->Present(scene);
+        said += testing::internal::GetCapturedStderr();
+        const PixelImage shown = backend->Presented();
+        EXPECT_EQ(shown.rgba, backend->Capture(scene).rgba) << "sheet at " << alpha;
+    }
+    EXPECT_TRUE(Near(At(backend->Presented(), {-6, 0}), {1, 0, 0, 1}));
+    EXPECT_NE(said.find("broken.png"), std::string::npos) << "read once it shows: " << said;
+}
+
 TEST_F(SdlBackendTest, UiDrawsAfterTheWorldFadedByItsCanvasGroups) {
     Open();
     const Sprite& red = atlas.Add(Art("red", {20, 12}, {1, 0, 0, 1}));
@@ -729,6 +785,38 @@ TEST_F(SdlAudioTest, PauseLoopAndEndOfClip) {
     audio->Update();
     Peaks(rate);
     EXPECT_GT(Peaks(rate / 10).first, 0.05f);
+}
+
+// Voices piling up past full scale are held under it by the limiter, while a voice alone
+// keeps its level to the sample, also once the pile-up has passed.
+TEST_F(SdlAudioTest, PiledUpVoicesStayUnderFullScaleAndQuietOnesKeepTheirLevel) {
+    clip.length = 10000;  // the tone's decay stays under 0.02 %
+    AudioSource* more[] = {&scene.Root().AddChild("src2").AddComponent<AudioSource>(),
+                           &scene.Root().AddChild("src3").AddComponent<AudioSource>()};
+    for (AudioSource* s : more) {
+        s->outputAudioMixerGroup = group;
+        s->clip = &clip;
+    }
+    const int rate = audio->SampleRate();
+    source->Play();
+    audio->Update();
+    Peaks(rate / 10);
+    EXPECT_NEAR(Peaks(rate / 10).first, 0.6f, 0.001f) << "one square voice at level 0.6, untouched";
+    // Three in phase: 1.8 summed. Nothing reaches full scale, and it stays loud.
+    for (AudioSource* s : more) s->Play();
+    audio->Update();
+    float loudest = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto [l, r] = Peaks(rate / 20);
+        EXPECT_LT(std::max(l, r), 0.999f) << "block " << i;
+        loudest = std::max(loudest, std::max(l, r));
+    }
+    EXPECT_GT(loudest, 0.9f);
+    // Back to the one: within half a second it is at its own level again.
+    for (AudioSource* s : more) s->Stop();
+    audio->Update();
+    Peaks(rate / 2);
+    EXPECT_NEAR(Peaks(rate / 10).first, 0.6f, 0.001f);
 }
 
 // Sound from files: half a second of the two-second test tone (440 Hz left, 660 Hz right,

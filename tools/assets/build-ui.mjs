@@ -1,8 +1,8 @@
 // The interface pieces, named as the screens name them: buttons in three styles (wide, big
 // square, small square; normal and hovered), slider handle and tracks, the turn arrow, the
 // top-panel backgrounds, HUD icons, button pictograms, the card-theme pictures, the quest
-// pictures, a menu panel and the two intro logos; and the application icon. One atlas,
-// index assets/art/ui.tsv; the icon is assets/varnholt.png.
+// pictures, a menu panel and the two intro logos; and the application icon. Two atlases,
+// the intros' logos apart, in index assets/art/ui.tsv; the icon is assets/varnholt.png.
 import fs from 'node:fs';
 import path from 'node:path';
 import { iconCell, svgDoc, renderAtlas, writeIndex, lighten, darken, root, artDir, clipped, extrudeRings, spacing } from './lib.mjs';
@@ -137,24 +137,36 @@ export function buildUi() {
     add('introCompanyLogo', 256, 256, (x, y, w) =>
         `<circle cx="${x + w / 2}" cy="${y + w / 2}" r="${w / 2 - 6}" fill="#2a1e14" stroke="${gold}" stroke-width="8"/>` +
         `<path d="M${x + w * 0.3} ${y + w * 0.68} L${x + w * 0.5} ${y + w * 0.26} L${x + w * 0.7} ${y + w * 0.68} Z" fill="none" stroke="${gold}" stroke-width="10" stroke-linejoin="round"/><circle cx="${x + w / 2}" cy="${y + w * 0.56}" r="${w * 0.07}" fill="${gold}"/>`);
-    // Tallest first keeps the shelves full; of a few widths the one with the least area wins,
-    // since every pixel of an atlas takes memory once it is loaded.
-    const sorted = [...items].sort((a, b) => b.h - a.h || b.w - a.w);
-    const layout = (W) => {
-        const place = packer(W);
-        const at = sorted.map((it) => place(it.w, it.h));
-        return { W, at, H: Math.max(...at.map((p, i) => p.y + sorted[i].h)) };
-    };
-    const { W, at, H } = [768, 896, 1024, 1152, 1280].map(layout).reduce((a, b) => (b.W * b.H < a.W * a.H ? b : a));
+    // The intros' two logos have an atlas of their own: the first frame shows the studio's
+    // mark, and reading the whole interface atlas for it would hold that frame back.
+    const intro = new Set(['introLogo', 'introCompanyLogo']);
+    const atlases = [];
     const sprites = [];
-    let inner = '';
-    sorted.forEach((it, i) => {
-        inner += clipped(at[i].x, at[i].y, it.w, it.h, it.svg(at[i].x, at[i].y, it.w, it.h));
-        sprites.push({ name: it.name, atlas: 'ui', x: at[i].x, y: at[i].y, w: it.w, h: it.h, worldW: it.w / PPU, worldH: it.h / PPU, source: it.source });
-    });
-    renderAtlas(svgDoc(W, H, inner), 'ui.png');
-    extrudeRings('ui.png', sprites);
-    writeIndex('ui.tsv', ['Interface pieces; made by tools/assets/build-ui.mjs (make assets), do not edit.'], [{ id: 'ui', file: 'ui.png', width: W, height: H }], sprites);
+    for (const [id, group] of [['ui', items.filter((it) => !intro.has(it.name))], ['intro', items.filter((it) => intro.has(it.name))]]) {
+        // Tallest first keeps the shelves full; of a few widths the one with the least area
+        // wins, since every pixel of an atlas takes memory once it is loaded.
+        const sorted = [...group].sort((a, b) => b.h - a.h || b.w - a.w);
+        const layout = (W) => {
+            const place = packer(W);
+            const at = sorted.map((it) => place(it.w, it.h));
+            return { W, at, H: Math.max(...at.map((p, i) => p.y + sorted[i].h)) };
+        };
+        const widest = Math.max(...sorted.map((it) => it.w));
+        const widths = [768, 896, 1024, 1152, 1280].filter((w) => w >= widest);
+        const { W, at, H } = widths.map(layout).reduce((a, b) => (b.W * b.H < a.W * a.H ? b : a));
+        const own = [];
+        let inner = '';
+        sorted.forEach((it, i) => {
+            inner += clipped(at[i].x, at[i].y, it.w, it.h, it.svg(at[i].x, at[i].y, it.w, it.h));
+            own.push({ name: it.name, atlas: id, x: at[i].x, y: at[i].y, w: it.w, h: it.h, worldW: it.w / PPU, worldH: it.h / PPU, source: it.source });
+        });
+        const file = id === 'ui' ? 'ui.png' : 'intro.png';
+        renderAtlas(svgDoc(W, H, inner), file);
+        extrudeRings(file, own);
+        atlases.push({ id, file, width: W, height: H });
+        sprites.push(...own);
+    }
+    writeIndex('ui.tsv', ['Interface pieces; made by tools/assets/build-ui.mjs (make assets), do not edit.'], atlases, sprites);
 
     // The application icon: a card back with crossed swords, 256 px.
     const icon = svgDoc(256, 256,
