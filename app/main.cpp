@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    Engine::Application::QuitOnTerminateSignals();
     if (cl.seed)
         Engine::Random::Seed(*cl.seed);
     else
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = Engine::FilePreferences::DefaultFolder();
     if (folder.empty())
         std::fprintf(stderr, "varnholt: no HOME or data folder; saving in the current folder\n");
+    // What a save cut short by a kill or a power cut left behind.
+    Engine::FilePreferences::RemoveStaleTemporaries(folder.empty() ? "." : folder);
     Engine::FilePreferences prefs(folder / "prefs.json");
     // The online profile and the analytics log go beside prefs.json.
     const GameServices services = GameServices::OnThisComputer(folder.empty() ? "." : folder);
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
         loop.Run(cl.frames < 0 ? -1 : cl.frames - done);
     // Every way out saves: the close button, a terminate signal, --frames and the menus'
     // own quits all end the loop here (the confirmed exit has saved already; this writes
-    // the same records again).
+    // the same records again). Each booked match has been saved as it was booked.
     game.SaveOnExit();
     return 0;
 }

@@ -1,6 +1,10 @@
-// Cost of the saved records at start-up and exit (each record is one key derivation and
-// one AES pass), of the cipher alone, and of loading one language of the text asset.
+// Cost of the saved records at start-up, after each booked match and at exit (each record is
+// one key derivation and one AES pass), of the cipher alone, and of loading one language of
+// the text asset.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/Localization.h"
 #include "core/SaveMan.h"
@@ -31,6 +35,24 @@ void BM_SaveFourRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveFourRecords)->Unit(benchmark::kMicrosecond);
+
+// The save each booked match makes, in the frame of its finish screen's dark midpoint: the
+// four records into prefs.json, written, synced and renamed.
+void BM_SaveFourRecordsToFile(benchmark::State& state) {
+    char folder[] = "/tmp/bench-records-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        Engine::FilePreferences prefs(std::filesystem::path(folder) / "prefs.json");
+        SaveMan.Reset();
+        SaveMan.LoadAll(prefs);
+        for (auto _ : state) SaveMan.SaveAll(prefs);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveFourRecordsToFile)->Unit(benchmark::kMicrosecond);
 
 void BM_EncryptDecryptSettingsText(benchmark::State& state) {
     const std::string text(700, 'x');  // about the size of the settings JSON

@@ -91,6 +91,10 @@ constexpr const char* countersVersionField = "SCV";
 constexpr const char* settingsVersionField = "saveSettingsVer";
 // The only version of either record ever written.
 constexpr int currentVersion = 1;
+// Settings version 2 is version 1 without "language".
+constexpr bool KnownSettingsVersion(int v) {
+    return v == 1 || v == 2;
+}
 
 template <class... F>
 struct Overload : F... {
@@ -249,8 +253,15 @@ bool Store(Engine::Preferences& prefs, const char* key, const std::string& recor
     }
 }
 
-void ReportUnreadable(const char* key, const std::exception& e, const char* action) {
+// The record is replaced from now on, so what is stored is kept aside before that.
+void ReportUnreadable(Engine::Preferences& prefs, const char* key, const std::exception& e,
+                      const char* action) {
     std::fprintf(stderr, "varnholt: saved record \"%s\" is unreadable (%s); %s\n", key, e.what(), action);
+    prefs.KeepStoredCopy(std::string("saved record \"") + key + "\" is unreadable");
+}
+
+void KeepUnknownVersion(Engine::Preferences& prefs, const char* key) {
+    prefs.KeepStoredCopy(std::string("saved record \"") + key + "\" is of an unknown version");
 }
 
 }  // namespace
@@ -277,8 +288,8 @@ void SaveManRecord::ReadCountersText(const std::string& text) {
 }
 
 void SaveManRecord::ReadSettingsText(const std::string& text) {
-    if (settingsVersion == 1 || settingsVersion == 2) {
-        // Version 2 is version 1 without "language", which is never read back anyway.
+    if (KnownSettingsVersion(settingsVersion)) {
+        // "language" is never read back anyway.
         SaveManRecord read = *this;
         ZeroSettings(read);
         ReadFields(ParseObject(text), read, std::begin(settingsFields), std::end(settingsFields));
@@ -313,7 +324,7 @@ void SaveManRecord::LoadCountersVersion(Engine::Preferences& prefs) {
             ReadCountersVersionText(StringCipher::Decrypt(stored));
             return;
         } catch (const std::exception& e) {
-            ReportUnreadable(countersVersionKey, e, "taking version 1");
+            ReportUnreadable(prefs, countersVersionKey, e, "taking version 1");
         }
     }
     SaveCountersVersion(prefs, false);
@@ -329,7 +340,7 @@ void SaveManRecord::LoadSettingsVersion(Engine::Preferences& prefs) {
             ReadSettingsVersionText(StringCipher::Decrypt(stored));
             return;
         } catch (const std::exception& e) {
-            ReportUnreadable(settingsVersionKey, e, "taking version 1");
+            ReportUnreadable(prefs, settingsVersionKey, e, "taking version 1");
         }
     }
     SaveSettingsVersion(prefs, false);
@@ -342,10 +353,11 @@ void SaveManRecord::LoadCounters(Engine::Preferences& prefs) {
         SaveCounters(prefs, false);
         return;
     }
+    if (countersVersion != currentVersion) KeepUnknownVersion(prefs, countersKey);
     try {
         ReadCountersText(StringCipher::Decrypt(stored));
     } catch (const std::exception& e) {
-        ReportUnreadable(countersKey, e, "writing the current counters");
+        ReportUnreadable(prefs, countersKey, e, "writing the current counters");
         SaveCounters(prefs, false);
     }
 }
@@ -356,10 +368,11 @@ void SaveManRecord::LoadSettings(Engine::Preferences& prefs) {
         SaveSettings(prefs, false);
         return;
     }
+    if (!KnownSettingsVersion(settingsVersion)) KeepUnknownVersion(prefs, settingsKey);
     try {
         ReadSettingsText(StringCipher::Decrypt(stored));
     } catch (const std::exception& e) {
-        ReportUnreadable(settingsKey, e, "writing the current settings");
+        ReportUnreadable(prefs, settingsKey, e, "writing the current settings");
         SaveSettings(prefs, false);
     }
 }

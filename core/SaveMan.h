@@ -6,8 +6,10 @@
 // their start values and moves them to and from four preference entries, each the
 // encrypted compact JSON of one record:
 //   "DataCV" counters version, "DataSV" settings version, "DataC" counters, "DataS" settings.
-// Loaded once at start-up (in that order: the versions first), written on a confirmed exit.
-// Every loader and saver catches every error inside it; a damaged record is never fatal.
+// Loaded once at start-up (in that order: the versions first), written as each finished
+// match is booked and on every way out. Every loader and saver catches every error inside
+// it; a damaged record is never fatal, and the stored form of one is kept aside before the
+// first save replaces it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -106,7 +108,8 @@ struct SaveManRecord {
     bool SaveSettingsVersion(Engine::Preferences& prefs, bool flush);
     static void FlushSaves(Engine::Preferences& prefs);
 
-    // The start-up sequence and the confirmed-exit sequence as the game runs them.
+    // The start-up sequence, and the sequence of the confirmed exit that also saves each
+    // booked match.
     void LoadAll(Engine::Preferences& prefs);
     void SaveAll(Engine::Preferences& prefs);
 

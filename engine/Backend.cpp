@@ -31,7 +31,7 @@ void Loop::Frame() {
 
 long Loop::Run(long maxFrames) {
     long frames = 0;
-    while (!Application::quitRequested) {
+    while (!Application::QuitPending()) {
         Frame();
         ++frames;
         if (maxFrames >= 0 && frames >= maxFrames) Application::Quit();

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +20,9 @@ public:
     void DeleteAll() { values_.clear(); }
     // Makes the values durable; false (with a message on stderr) when that failed.
     virtual bool Save() = 0;
+    // What is stored holds something the reader could not take in (a damaged record): the
+    // next save keeps the stored form as it was before replacing it.
+    virtual void KeepStoredCopy(const std::string& why) = 0;
 
 protected:
     std::map<std::string, std::string> values_;
@@ -30,7 +34,9 @@ public:
         ++saves;
         return true;
     }
+    void KeepStoredCopy(const std::string& why) override { copiesAsked.push_back(why); }
     int saves = 0;
+    std::vector<std::string> copiesAsked;
 };
 
 class FilePreferences final : public Preferences {
@@ -41,8 +47,16 @@ public:
     explicit FilePreferences(std::filesystem::path file);
 
     // Writes a temporary file in the same folder, flushes and syncs it, then renames it over
-    // the old one: a failure at any point leaves the previous file whole.
+    // the old one: a failure at any point leaves the previous file whole. When asked to (or
+    // when the load ignored entries), the file as it stood is first kept beside it
+    // (prefs.json.damaged-N); a save that cannot keep it replaces nothing.
     bool Save() override;
+    void KeepStoredCopy(const std::string& why) override;
+
+    // Removes the temporary files (.prefs.XXXXXX) of saves that a kill or a power cut cut
+    // short in that folder: only regular files of exactly that naming that no live save
+    // holds. Returns how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     const std::filesystem::path& File() const { return file_; }
     // The folder for prefs.json: $VARNHOLT_DATA_DIR, else $XDG_DATA_HOME/varnholt, else
@@ -52,7 +66,9 @@ public:
 private:
     void Load();
     void MoveAside(const std::string& why);
+    bool KeepCopy();
     std::filesystem::path file_;
+    std::string keepReason_;  // set: the next save keeps a copy first
 };
 
 }  // namespace Engine

@@ -190,6 +190,9 @@ void Game::BuildQuestsMenu() {
 }
 
 void Game::SaveOnExit() {
+    // The menus form reads the records in the first frame; a quit before it (--frames 0, a
+    // signal during start-up) would write the start values over the player's.
+    if (guiManager_ && !scene_.Started()) return;
     SaveMan.SaveAll(prefs_);
 }
 

@@ -86,7 +86,8 @@ public:
     ~Game();
     Engine::Scene& GetScene() { return scene_; }
     Engine::Preferences& Prefs() { return prefs_; }
-    // The confirmed-exit writes: counters, their version, settings, their version, flush.
+    // The confirmed-exit writes: counters, their version, settings, their version, flush;
+    // nothing when the records were never read.
     void SaveOnExit();
 
     // Every static record back to its start values (tests call this before each case).

@@ -144,6 +144,9 @@ void GUIManager::FinishGameMenuPrepare() {
 
     ClearHoveredSelectedButtonsAndSliders();
     if (gameManager) gameManager->FinishedGame();
+    // On disk before the finish screen shows: a crash or a kill later in the session must
+    // not cost the match. Once per match, at the dark midpoint of the transition.
+    if (prefs) SaveMan.SaveAll(*prefs);
 }
 
 void GUIManager::FinishGameMenuFinishedFader() {}

@@ -319,7 +319,7 @@ void SdlBackend::Pump(Scene& scene) {
     // sound holds still meanwhile.
     if (!Application::focused && !Application::runInBackground && !Application::quitRequested) {
         if (m.audio) m.audio->Hold(true);
-        while (!Application::focused && !Application::quitRequested)
+        while (!Application::focused && !Application::QuitPending())
             if (SDL_WaitEventTimeout(&e, 250)) handle(e);
         if (m.audio) m.audio->Hold(false);
     }

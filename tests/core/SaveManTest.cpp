@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +55,20 @@ struct Scenario {
     std::vector<Stored> stored;
     // prefs after the four loaders, and what they held before
     std::function<void(const Engine::MemoryPreferences&, const Snapshot&)> check;
+    // Records whose stored form the next save is asked to keep aside, as they are replaced
+    std::vector<std::string> keptAside = {};
 };
+
+// The records named in the requests to keep the stored form aside.
+std::vector<std::string> KeptAside(const Engine::MemoryPreferences& p) {
+    std::vector<std::string> named;
+    for (const std::string& why : p.copiesAsked) {
+        const auto open = why.find('"');
+        named.push_back(open == std::string::npos ? why
+                                                  : why.substr(open + 1, why.find('"', open + 1) - open - 1));
+    }
+    return named;
+}
 
 // The keys named hold what they held before the loaders ran.
 void ExpectKept(const Engine::Preferences& p, const Snapshot& before,
@@ -107,18 +123,21 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(SaveMan.settingsVersion, 5);
              EXPECT_EQ(SettingsJson(), Replace(defaultSettings, R"("FPS":30)", R"("FPS":60)"));
              ExpectKept(p, before, {"DataSV", "DataS"});
-         }},
+         },
+         {"DataS"}},
         {"an unknown counters version starts the counters from zero and writes nothing",
          {{"DataCV", R"({"SCV":3})"}, {"DataSV", settingsVersion1}, {"DataC", Counters(R"("soundsPlay":9)")}},
          [](const Engine::MemoryPreferences& p, const Snapshot& before) {
              EXPECT_EQ(SaveMan.finishedMatches, 0);
              ExpectKept(p, before, {"DataCV", "DataC"});
-         }},
+         },
+         {"DataC"}},
         {"counters that fail to decrypt are rewritten at once",
          {{"DataCV", countersVersion1}, {"DataSV", settingsVersion1}, {"DataC", "bm90IGEgcmVjb3Jk", true}},
          [](const Engine::MemoryPreferences& p, const Snapshot&) {
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
-         }},
+         },
+         {"DataC"}},
         {"counters with a wrongly typed field are rewritten",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},
@@ -126,13 +145,15 @@ TEST(SaveManTest, StartUpScenarios) {
          [](const Engine::MemoryPreferences& p, const Snapshot&) {
              EXPECT_EQ(SaveMan.finishedMatches, 0);
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
-         }},
+         },
+         {"DataC"}},
         {"truncated settings JSON is rewritten",
          {{"DataCV", countersVersion1}, {"DataSV", settingsVersion1}, {"DataS", R"({"FPS":45,"soundVol)"}},
          [](const Engine::MemoryPreferences& p, const Snapshot&) {
              EXPECT_EQ(SaveMan.FPS, 30);
              EXPECT_EQ(Read(p, "DataS"), defaultSettings);
-         }},
+         },
+         {"DataS"}},
         {"settings that are not an object, or an integer beyond 32 bits, are rewritten",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},
@@ -142,7 +163,8 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(SaveMan.FPS, 30);
              EXPECT_EQ(Read(p, "DataS"), defaultSettings);
              EXPECT_EQ(Read(p, "DataC"), ZeroCounters());
-         }},
+         },
+         {"DataC", "DataS"}},
         {"integers at the 32-bit limits themselves are kept",
          {{"DataCV", countersVersion1},
           {"DataSV", settingsVersion1},
@@ -199,7 +221,8 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
              EXPECT_EQ(Read(p, "DataSV"), settingsVersion1);
              ExpectKept(p, before, {"DataC", "DataS"});
-         }},
+         },
+         {"DataCV", "DataSV"}},
         {"an unreadable version record is taken as version 1",
          {{"DataCV", "%%%", true},
           {"DataSV", "[1]"},
@@ -210,7 +233,8 @@ TEST(SaveManTest, StartUpScenarios) {
              EXPECT_EQ(SaveMan.FPS, 45);
              EXPECT_EQ(Read(p, "DataCV"), countersVersion1);
              EXPECT_EQ(Read(p, "DataSV"), settingsVersion1);
-         }},
+         },
+         {"DataCV", "DataSV"}},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
@@ -226,6 +250,7 @@ TEST(SaveManTest, StartUpScenarios) {
         SaveMan.LoadAll(prefs);
         s.check(prefs, before);
         EXPECT_EQ(prefs.saves, 0) << "loaders never flush";
+        EXPECT_EQ(KeptAside(prefs), s.keptAside);
     }
 }
 
@@ -298,12 +323,6 @@ TEST(SaveManTest, VersionSaverWritesOnlyWhenTheVersionInMemoryIsNot1) {
     EXPECT_EQ(prefs.saves, 1);
 }
 
-}  // namespace
-}  // namespace Varnholt
-
-namespace Varnholt {
-namespace {
-
 // The readers below the cipher, which the JSON fuzzer drives: the stored records are exactly
 // their texts, and a text they cannot read throws without changing a field (the damage
 // comes after a good field in each).
@@ -331,6 +350,39 @@ TEST(SaveManTest, RecordTextsAreWhatTheCipherCarries) {
         EXPECT_THROW((SaveMan.*d.read)(d.text), std::exception) << d.text;
         EXPECT_TRUE(SaveMan == before) << d.text;
     }
+}
+
+// The player's 42 wins behind one wrongly typed field: the counters start from zero, as an
+// unreadable record does, and the first save keeps the file as it stood beside the new one.
+TEST(SaveManTest, ADamagedRecordIsKeptOnDiskBeforeItIsReplaced) {
+    const std::filesystem::path dir = VARNHOLT_TEST_TMP "/saveman-damaged-record";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "prefs.json";
+    {
+        Engine::FilePreferences prefs(file);
+        Put(prefs, "DataCV", countersVersion1);
+        Put(prefs, "DataSV", settingsVersion1);
+        Put(prefs, "DataS", defaultSettings);
+        Put(prefs, "DataC", Counters(R"("audioTracks44":[{"delay":0,"value":42}],"soundsPlay":"42")"));
+        ASSERT_TRUE(prefs.Save());
+    }
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes(file);
+
+    Engine::FilePreferences prefs(file);
+    SaveMan.LoadAll(prefs);
+    EXPECT_EQ(SaveMan.results4x4[0].GetValue(), 0);
+    testing::internal::CaptureStderr();
+    SaveMan.SaveAll(prefs);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(bytes(dir / "prefs.json.damaged-1"), before);
+    EXPECT_NE(said.find("prefs.json.damaged-1"), std::string::npos) << said;
+    EXPECT_EQ(Read(Engine::FilePreferences(file), "DataC"), ZeroCounters());
 }
 
 }  // namespace

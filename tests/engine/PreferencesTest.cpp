@@ -1,9 +1,12 @@
 #include "engine/Preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -187,3 +190,103 @@ TEST(PrefsFolder, EnvironmentOrder) {
 }
 
 }  // namespace
+
+// A reader that could not take in all of the file asks for it to be kept; so does a load
+// that skipped entries. The first save then keeps it, byte for byte, beside the new one and
+// says so; later saves make no more copies, and copies from before are never replaced.
+TEST_F(PrefsFile, WhatCouldNotBeReadIsKeptBeforeTheFirstSaveOverIt) {
+    const std::string good = "{\n  \"DataC\": \"old\"\n}\n";
+    const struct {
+        const char* what;
+        std::string text;
+        bool ask;
+        int copiesBefore;  // prefs.json.damaged-1 .. N there already
+        const char* copy;  // where the file goes, or null: no copy
+    } cases[] = {
+        {"a reader asks", good, true, 0, "prefs.json.damaged-1"},
+        {"the load skipped an entry", R"({"DataC": "old", "n": 5})", false, 0, "prefs.json.damaged-1"},
+        {"an older copy is there", good, true, 1, "prefs.json.damaged-2"},
+        {"all was read", good, false, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Write(c.text);
+        for (int n = 1; n <= c.copiesBefore; ++n)
+            std::ofstream(dir / ("prefs.json.damaged-" + std::to_string(n))) << n;
+        FilePreferences p(file);
+        if (c.ask) p.KeepStoredCopy("a record is unreadable");
+        p.SetString("DataC", "new");
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(p.Save());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(FilePreferences(file).GetString("DataC"), "new");
+        p.SetString("DataC", "newer");
+        ASSERT_TRUE(p.Save());
+        const auto files = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
+        EXPECT_EQ(files, 1 + c.copiesBefore + (c.copy ? 1 : 0));
+        for (int n = 1; n <= c.copiesBefore; ++n)
+            EXPECT_EQ(Read(dir / ("prefs.json.damaged-" + std::to_string(n))), std::to_string(n));
+        if (!c.copy) continue;
+        EXPECT_EQ(Read(dir / c.copy), c.text);
+        EXPECT_NE(said.find(c.copy), std::string::npos) << said;
+    }
+}
+
+// With no place left for the copy the file is not saved over; the values stay for a later
+// save.
+TEST_F(PrefsFile, ASaveThatCannotKeepItsCopyReplacesNothing) {
+    Write(R"({"DataC": "old"})");
+    for (int n = 1; n < 1000; ++n) std::ofstream(dir / ("prefs.json.damaged-" + std::to_string(n)));
+    FilePreferences p(file);
+    p.KeepStoredCopy("a record is unreadable");
+    p.SetString("DataC", "new");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.Save());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not saving over it"), std::string::npos);
+    EXPECT_EQ(Read(file), R"({"DataC": "old"})");
+    fs::remove(dir / "prefs.json.damaged-7");
+    EXPECT_TRUE(p.Save());
+    EXPECT_EQ(Read(dir / "prefs.json.damaged-7"), R"({"DataC": "old"})");
+    EXPECT_EQ(FilePreferences(file).GetString("DataC"), "new");
+}
+
+// A save cut short leaves its temporary file; the next start removes those, and only
+// those: a live save's (locked), anything of another naming, links and other kinds stay.
+TEST_F(PrefsFile, StaleTemporariesOfOursAloneAreRemoved) {
+    enum Kind { plain, link, folder, fifo };
+    const struct {
+        const char* name;
+        Kind kind;
+        bool removed;
+    } entries[] = {
+        {".prefs.aZ09xQ", plain, true},   {".prefs.Kq3mP7", plain, true},
+        {".prefs.aZ09x", plain, false},   {".prefs.aZ09xQ1", plain, false},
+        {".prefs.aZ-9xQ", plain, false},  {".prefz.aZ09xQ", plain, false},
+        {"prefs.aZ09xQ", plain, false},   {".prefs.LnkLnk", link, false},
+        {".prefs.DirDir", folder, false}, {".prefs.FifoFf", fifo, false},
+        {"prefs.json", plain, false},     {"prefs.json.damaged-1", plain, false},
+    };
+    std::ofstream(dir / "target") << "another program's";
+    for (const auto& e : entries) {
+        const fs::path p = dir / e.name;
+        if (e.kind == plain) std::ofstream(p) << "{";
+        if (e.kind == link) fs::create_symlink(dir / "target", p);
+        if (e.kind == folder) fs::create_directory(p);
+        if (e.kind == fifo) {
+            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        }
+    }
+    std::ofstream(dir / ".prefs.LiveSv") << "{";
+    const int live = ::open((dir / ".prefs.LiveSv").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);  // as a save in another run holds it
+
+    EXPECT_EQ(FilePreferences::RemoveStaleTemporaries(dir), 2);
+    for (const auto& e : entries)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir / e.name)), !e.removed) << e.name;
+    EXPECT_TRUE(fs::exists(dir / ".prefs.LiveSv"));
+    EXPECT_EQ(Read(dir / "target"), "another program's");
+    ::close(live);
+    EXPECT_EQ(FilePreferences::RemoveStaleTemporaries(dir), 1);
+    EXPECT_EQ(FilePreferences::RemoveStaleTemporaries(dir / "no-such-folder"), 0);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -26,7 +27,7 @@ constexpr PlayerType H = PlayerType::human, A = PlayerType::ai;
 struct FinishRig {
     Testing::MenuDriver d;
     GUIManager& gui = d.Gui();
-    FinishRig() {
+    explicit FinishRig(Engine::Preferences* store = nullptr) : d(store) {
         EXPECT_TRUE(d.RunUntilScreen(MenuScreen::demoMenu, 400));
         GameState.ClearMatchFlags();
         SaveMan.gameRulesGridSize = 0;
@@ -133,6 +134,72 @@ TEST(FinishScreenTest, ResultBookingAnalyticsAndSoundOfEveryEnding) {
                                              audio.UIGameLosersAClip};
         EXPECT_EQ(audio.UIFinishChantsASource->MainClip(), chants[static_cast<int>(c.chant)]);
     }
+}
+
+struct OnDiskCase {
+    const char* name;
+    bool twoPlayers;
+    int mode;
+    bool humanWon;
+    int bookedSlot;  // in results4x4, -1 none
+};
+
+// What a finished match booked is on disk by the time its screen shows, with no quit after
+// it: a kill or a crash from then on costs nothing. Two players book no result, but the
+// finished matches count every mode.
+TEST(FinishScreenTest, AFinishedMatchIsOnDiskBeforeItsScreenShows) {
+    const OnDiskCase cases[] = {
+        {"one player wins classic", false, 0, true, 0},
+        {"one player loses battle", false, 1, false, 3},
+        {"two players", true, 0, true, -1},
+    };
+    for (const OnDiskCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::ResetStaticRecords();
+        const std::filesystem::path file = Testing::MenuDriver::FreshFolder() / "prefs.json";
+        Engine::FilePreferences prefs(file);
+        FinishRig rig(&prefs);
+        GameState.twoPlayerMode = c.twoPlayers;
+        GameState.gameMode = c.mode;
+        GameState.leftPlayerType = H;
+        GameState.rightPlayerType = c.twoPlayers ? H : A;
+        GameState.leftWon = c.humanWon;
+        GameState.rightWon = !c.humanWon;
+        rig.Finish();
+
+        // Read as the next start would, while this game still runs.
+        const Engine::FilePreferences disk(file);
+        Engine::MemoryPreferences copy;
+        for (const char* key : {"DataCV", "DataSV", "DataC", "DataS"})
+            copy.SetString(key, disk.GetString(key));
+        SaveManRecord next;
+        next.LoadAll(copy);
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(next.results4x4[static_cast<std::size_t>(slot)].GetValue(),
+                      slot == c.bookedSlot ? 1 : 0)
+                << "slot " << slot;
+        EXPECT_EQ(next.finishedMatches, 1);
+        EXPECT_TRUE(copy.copiesAsked.empty());
+    }
+}
+
+// The attract match books nothing and so writes nothing, however many it plays.
+TEST(FinishScreenTest, AttractMatchesWriteNothing) {
+    SaveMan.gameModeLast = 0;
+    SaveMan.gameRulesGridSize = 0;
+    Testing::MenuDriver d;
+    int decided = 0;
+    bool over = false;
+    d.RunUntil(
+        [&] {
+            decided += GameState.matchOver && !over;
+            over = GameState.matchOver;
+            return decided >= 2;
+        },
+        30 * 60 * 10);
+    ASSERT_EQ(decided, 2);
+    EXPECT_EQ(d.Prefs().saves, 0);
+    EXPECT_EQ(SaveMan.finishedMatches, 0);
 }
 
 struct HeadsCase {

@@ -40,9 +40,11 @@ inline int SoundsPlayed(std::string_view source) {
 
 class MenuDriver {
 public:
-    explicit MenuDriver(bool analytics = true)
+    explicit MenuDriver(bool analytics = true) : MenuDriver(nullptr, analytics) {}
+    // The saved records in the test's own store (a file, say); null: in memory.
+    explicit MenuDriver(Engine::Preferences* store, bool analytics = true)
         : folder_(FreshFolder()),
-          game_(prefs_, GameForm::menus, {folder_, "tester", analytics}),
+          game_(store ? *store : prefs_, GameForm::menus, {folder_, "tester", analytics}),
           loop_(backend_, game_.GetScene()) {
         game_.AdClient()->script.loadSeconds = std::numeric_limits<double>::infinity();
     }
