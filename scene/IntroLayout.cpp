@@ -31,11 +31,13 @@ Engine::ControllerPtr IntroController(const std::string& name, Engine::ClipPtr c
 
 // The company intro has no ground of its own: it shows on the logo intro's, which lies
 // under it and stays dark until the logo intro ends, so nothing of the scene flashes between
-// the two. Its mark fades in, holds and fades out.
+// the two. Its mark fades in, holds and fades out. The fade begins after the first frame,
+// which so shows the dark ground alone and has no picture or text to read before it shows.
 Engine::ClipPtr CompanyClip() {
-    const float length = 2.4f;
+    const float length = 2.4f, firstFrame = 0.05f;
     return Engine::ClipBuilder("IntroCompany", length)
         .Key("", Engine::TrackProperty::Alpha, 0, 0.0f)
+        .Key("", Engine::TrackProperty::Alpha, firstFrame, 0.0f)
         .Key("", Engine::TrackProperty::Alpha, kFade, 1.0f)
         .Key("", Engine::TrackProperty::Alpha, length - kFade, 1.0f)
         .Key("", Engine::TrackProperty::Alpha, length, 0.0f)

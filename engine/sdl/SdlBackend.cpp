@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,13 +136,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     // second software rasteriser costing more than the drawing.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     PrepareProcess();
+    // The font is read beside the display's opening, which is mostly waiting for the server;
+    // both are done before any window shows, so a broken font still stops the start first.
+    std::future<std::string> font = std::async(std::launch::async, [&text = *impl->text, &fontPath] {
+        std::string why;
+        return text.Open(fontPath, why) ? std::string() : why;
+    });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window (no display?): ") + SDL_GetError() +
                 "; run with --headless to play without one";
         return nullptr;
     }
     impl->videoInited = true;
-    if (!impl->text->Open(fontPath, error)) return nullptr;
+    if (std::string why = font.get(); !why.empty()) {
+        error = std::move(why);
+        return nullptr;
+    }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/AtlasIndex.h"
 #include "engine/Trace.h"
 #include "engine/Widgets.h"
 #include "tests/ui/MenuDriver.h"
@@ -70,6 +71,20 @@ TEST(IntroLayoutTest, OneDarkGroundFromTheFirstFrameThatFadesOutOnce) {
     ASSERT_NE(fadeStart, cover.end());
     EXPECT_TRUE(std::is_sorted(fadeStart, cover.end(), std::greater<float>()));
     EXPECT_GT(fadeStart - cover.begin(), 90) << "the ground stays through both marks";
+}
+
+// The first frame shows the dark ground alone, so the window reads no picture and renders no
+// text before it shows; the studio's mark fades in from the next frame.
+TEST(IntroLayoutTest, TheFirstFrameShowsTheGroundAlone) {
+    Testing::MenuDriver driver;
+    Engine::Node& root = driver.GetGame().GetScene().Root();
+    Engine::Node& company = driver.Gui().introCompanyAnimator->GetNode();
+    driver.Step();
+    EXPECT_EQ(Shown(company), 0.0f);
+    EXPECT_EQ(Engine::AtlasesInView(root), std::vector<int>{});
+    EXPECT_FALSE(Engine::AtlasesInView(root, true).empty()) << "the scene behind the ground has its art";
+    driver.Step(2);
+    EXPECT_GT(Shown(company), 0.0f) << "fading in";
 }
 
 TEST(IntroLayoutTest, LogoCardRowsTurnAboveTheGroundWithTheirSound) {
