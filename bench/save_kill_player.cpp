@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
     p.Step();  // the first frame reads the records
     std::printf("start %d %d %d\n", SaveMan.finishedMatches, Results(), stale);
     std::fflush(stdout);
-    // Quick matches: 4x4, easy AI, 3 lives.
+    // Quick matches: 4x4, easy AI, 3 lives. Classic, not battle: this player never misses, and
+    // a battle round is fought only once both sides have missed, so a battle match it plays
+    // is dealt again for ever and never decided.
     SaveMan.gameRulesGridSize = 0;
     SaveMan.gameRulesAIDifficulty = 0;
     SaveMan.gameRulesPlayerLives = 0;
