@@ -12,16 +12,20 @@ float CanvasAlpha(const Node& n) {
     return a;
 }
 
-bool CoversView(const Node& n, const CameraView& view) {
-    const auto* img = n.GetComponent<Image>();
-    if (!img || !img->enabled || img->sprite || img->color.a < 1 || CanvasAlpha(n) < 1) return false;
-    const Affine w = n.WorldTransform();
+bool CoversView(const Image& img, float alpha, const Affine& w, const CameraView& view) {
+    if (!img.enabled || img.sprite || img.color.a < 1 || alpha < 1) return false;
     if (w.m[0][1] != 0 || w.m[1][0] != 0) return false;  // turned: its corners leave gaps
-    const Vec3 a = w.Apply({-img->size.x * 0.5f, -img->size.y * 0.5f, 0});
-    const Vec3 b = w.Apply({img->size.x * 0.5f, img->size.y * 0.5f, 0});
+    const Vec3 a = w.Apply({-img.size.x * 0.5f, -img.size.y * 0.5f, 0});
+    const Vec3 b = w.Apply({img.size.x * 0.5f, img.size.y * 0.5f, 0});
     const Rect r = view.WorldRect();
     return std::min(a.x, b.x) <= r.x && std::max(a.x, b.x) >= r.x + r.w && std::min(a.y, b.y) <= r.y &&
            std::max(a.y, b.y) >= r.y + r.h;
+}
+
+bool CoversView(const Node& n, const CameraView& view) {
+    const auto* img = n.GetComponent<Image>();
+    if (!img || !img->enabled || img->sprite || img->color.a < 1) return false;
+    return CoversView(*img, CanvasAlpha(n), n.WorldTransform(), view);
 }
 
 HitBox* QueryPoint(Node& root, Vec2 p) {

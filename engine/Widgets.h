@@ -54,8 +54,10 @@ public:
 // Multiplied alpha of the canvas groups on n and its ancestors (1 when there are none).
 float CanvasAlpha(const Node& n);
 
-// True when n's image is a plain rectangle of full alpha, upright, over the whole of view (an
-// intro's dark sheet): nothing drawn before it shows, so nothing before it need be drawn.
+// True when img, faded to alpha and placed by world, is a plain rectangle of full alpha,
+// upright, over the whole of view (an intro's dark sheet): nothing drawn before it shows, so
+// nothing before it need be drawn. The node's form works out alpha and world itself.
+bool CoversView(const Image& img, float alpha, const Affine& world, const CameraView& view);
 bool CoversView(const Node& n, const CameraView& view);
 
 // A rectangle in the node's local plane (centred on offset) that the point query can hit.

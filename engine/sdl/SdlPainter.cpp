@@ -137,12 +137,13 @@ void SdlPainter::Draw(Scene& scene, bool whole) {
             if (!img && !txt) return;
             const float alpha = CanvasAlpha(n);
             if (alpha <= 0) return;
+            const Affine world = n.WorldTransform();
             // An opaque sheet over the whole view hides every sprite and the UI before it.
-            if (img && CoversView(n, view)) {
+            if (img && CoversView(*img, alpha, world, view)) {
                 ui.clear();
                 uiCover = true;
             }
-            ui.push_back({&n, img, txt, alpha, {}, n.WorldTransform()});
+            ui.push_back({&n, img, txt, alpha, {}, world});
         },
         true);
     HideCovered();
