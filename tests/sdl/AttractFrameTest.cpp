@@ -42,14 +42,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void Open(int w, int h, bool audio = false) {
-        Engine::SdlOptions o;
-        o.width = w;
-        o.height = h;
-        o.hidden = true;
-        o.software = true;
-        o.audio = audio;
         std::string error;
-        backend = Engine::SdlBackend::Create(o, error);
+        backend = Testing::OpenTestWindow(w, h, audio, error);
         ASSERT_NE(backend, nullptr) << error;
         game = std::make_unique<Game>(prefs);
         runner = std::make_unique<MatchRunner>(*game, *backend);

@@ -30,14 +30,8 @@ struct Pose {
 TEST(FighterFrames, PartsDrawEachPose) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Game::ResetStaticRecords();
-    Engine::SdlOptions o;
-    o.width = 640;
-    o.height = 360;
-    o.hidden = true;
-    o.software = true;
-    o.audio = false;
     std::string error;
-    auto backend = Engine::SdlBackend::Create(o, error);
+    auto backend = Testing::OpenTestWindow(640, 360, false, error);
     ASSERT_NE(backend, nullptr) << error;
     Engine::MemoryPreferences prefs;
     Game game(prefs);

@@ -24,6 +24,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scene/Game.h"
+#include "tests/sdl/FrameTools.h"
 #include "ui/GUIManager.h"
 
 namespace Varnholt {
@@ -50,14 +51,8 @@ TEST(FinishSoundTest, TheResultChantIsInTheMixOverAPlayedOutBattle) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Game::ResetStaticRecords();
-    Engine::SdlOptions o;
-    o.width = 160;
-    o.height = 90;
-    o.hidden = true;
-    o.software = true;
-    o.audio = true;
     std::string error;
-    auto backend = Engine::SdlBackend::Create(o, error);
+    auto backend = Testing::OpenTestWindow(160, 90, true, error);
     ASSERT_NE(backend, nullptr) << error;
     Engine::MemoryPreferences prefs;
     Game game(prefs, GameForm::menus);

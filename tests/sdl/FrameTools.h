@@ -2,11 +2,25 @@
 // Pixel checks shared by the frame tests.
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <set>
+#include <string>
 
 #include "engine/sdl/SdlBackend.h"
 
 namespace Varnholt::Testing {
+
+// The window every frame test draws into: hidden, w x h, on the software renderer; null, with
+// the reason in error, when it cannot be opened.
+inline std::unique_ptr<Engine::SdlBackend> OpenTestWindow(int w, int h, bool audio, std::string& error) {
+    Engine::SdlOptions o;
+    o.width = w;
+    o.height = h;
+    o.hidden = true;
+    o.software = true;
+    o.audio = audio;
+    return Engine::SdlBackend::Create(o, error);
+}
 
 inline bool Near(Engine::Color a, Engine::Color b, float tol) {
     return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;

@@ -18,6 +18,7 @@
 #include "scene/Game.h"
 #include "ui/GUIManager.h"
 #include "ui/ScreenFader.h"
+#include "tests/sdl/FrameTools.h"
 
 namespace Varnholt {
 namespace {
@@ -36,14 +37,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void SetUp() override {
-        Engine::SdlOptions o;
-        o.width = 960;
-        o.height = 540;
-        o.hidden = true;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        backend = Engine::SdlBackend::Create(o, error);
+        backend = Testing::OpenTestWindow(960, 540, false, error);
         ASSERT_NE(backend, nullptr) << error;
         game = std::make_unique<Game>(prefs, GameForm::menus);
         game->Art().AttachTo(*backend);

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/SdlBackend.h"
+#include "tests/sdl/FrameTools.h"
 
 namespace Engine {
 
@@ -44,14 +45,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void Open(int w = 320, int h = 180, bool audio = false) {
-        SdlOptions o;
-        o.width = w;
-        o.height = h;
-        o.hidden = true;
-        o.software = true;
-        o.audio = audio;
         std::string error;
-        backend = SdlBackend::Create(o, error);
+        backend = Varnholt::Testing::OpenTestWindow(w, h, audio, error);
         ASSERT_NE(backend, nullptr) << error;
     }
     // The pixel of a world point in the last capture.
